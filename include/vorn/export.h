@@ -1,0 +1,33 @@
+/* Symbol visibility and exception specification for vorn's public API. */
+#ifndef VORN_EXPORT_H
+#define VORN_EXPORT_H
+
+/*
+ * VORN_API marks a function that the library exports.  The library is built
+ * with hidden visibility by default, so only functions carrying this macro
+ * appear in the shared object's dynamic symbol table.  Consumers of a static
+ * build on Windows define VORN_STATIC (the installed CMake package and the
+ * pkg-config file do this for them).
+ */
+#if defined(_WIN32) || defined(__CYGWIN__)
+#  if defined(VORN_STATIC)
+#    define VORN_API
+#  elif defined(VORN_BUILDING_LIBRARY)
+#    define VORN_API __declspec(dllexport)
+#  else
+#    define VORN_API __declspec(dllimport)
+#  endif
+#elif defined(__GNUC__) || defined(__clang__)
+#  define VORN_API __attribute__((visibility("default")))
+#else
+#  define VORN_API
+#endif
+
+/* The functions never throw; C++ callers see that in the type. */
+#if defined(__cplusplus)
+#  define VORN_NOEXCEPT noexcept
+#else
+#  define VORN_NOEXCEPT
+#endif
+
+#endif /* VORN_EXPORT_H */
