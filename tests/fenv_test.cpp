@@ -1,0 +1,214 @@
+// The library leaves the floating-point environment and errno to the caller:
+// it neither clears nor invents exception flags, passes on those that pow,
+// exp, expm1 and its own arithmetic raise, and never changes the rounding
+// mode.  It also calls exactly the math functions its formula needs.
+
+#include <vorn/cdf/gumbel2.h>
+
+#include <cerrno>
+#include <cfenv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "math_call_counter.h"
+#include "support.h"
+
+namespace {
+
+using vorn_test::kRoundingModes;
+using vorn_test::ScopedRounding;
+
+constexpr int kFlags = FE_INEXACT | FE_DIVBYZERO | FE_UNDERFLOW | FE_OVERFLOW | FE_INVALID;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kSignalingNaN = std::numeric_limits<double>::signaling_NaN();
+
+using Tail = double (*)(double, double, double);
+
+struct NamedTail {
+    const char* name;
+    Tail fn;
+};
+const NamedTail kTails[] = {{"P", vorn_cdf_gumbel2_P}, {"Q", vorn_cdf_gumbel2_Q}};
+
+std::string flag_names(int flags) {
+    std::string s;
+    const struct {
+        int flag;
+        const char* name;
+    } names[] = {{FE_INEXACT, "inexact"},
+                 {FE_DIVBYZERO, "divbyzero"},
+                 {FE_UNDERFLOW, "underflow"},
+                 {FE_OVERFLOW, "overflow"},
+                 {FE_INVALID, "invalid"}};
+    for (const auto& n : names) {
+        if (flags & n.flag) {
+            s += s.empty() ? n.name : std::string(" ") + n.name;
+        }
+    }
+    return s.empty() ? "none" : s;
+}
+
+struct Input {
+    double x, a, b;
+};
+
+// Inputs for every path: the x = 0 shortcut, ordinary values, and values
+// that make pow, the division, exp or expm1 raise.
+const Input kAllPaths[] = {
+    {0.0, 1.0, 1.0},  {-0.0, kNaN, kNaN}, {2.0, 1.0, 1.0},  {1e10, 2.0, 1.0},  {1e-200, 2.0, 1.0},
+    {-1.0, 0.5, 1.0}, {2.0, 1.0, 1e308},  {0.5, 1.0, -1e308}, {kNaN, 1.0, 1.0}, {kInf, 1.0, kInf},
+};
+
+TEST(Gumbel2Environment, FlagsRaisedBeforeACallSurviveIt) {
+    for (const auto& tail : kTails) {
+        for (const auto& in : kAllPaths) {
+            std::feclearexcept(kFlags);
+            std::feraiseexcept(kFlags);
+            (void)tail.fn(in.x, in.a, in.b);
+            EXPECT_EQ(std::fetestexcept(kFlags), kFlags)
+                << tail.name << "(" << in.x << ", " << in.a << ", " << in.b << ") left "
+                << flag_names(std::fetestexcept(kFlags));
+        }
+    }
+}
+
+struct FlagCase {
+    Input in;
+    int p_flags;  // flags P must raise
+    int q_flags;  // flags Q must raise
+};
+
+const FlagCase kRaisingCases[] = {
+    // pow underflows to zero, then -1 / 0 divides by zero.
+    {{1e-200, 2.0, 1.0}, FE_UNDERFLOW | FE_DIVBYZERO, FE_UNDERFLOW | FE_DIVBYZERO},
+    // pow of a negative number to a non-integer power.
+    {{-1.0, 0.5, 1.0}, FE_INVALID, FE_INVALID},
+    // exp(-5e307) underflows; expm1 of it is -1, merely inexact.
+    {{2.0, 1.0, 1e308}, FE_UNDERFLOW | FE_INEXACT, FE_INEXACT},
+    // The division overflows.
+    {{0.5, 1.0, -1e308}, FE_OVERFLOW, FE_OVERFLOW},
+    // inf / inf.
+    {{kInf, 1.0, kInf}, FE_INVALID, FE_INVALID},
+    // The rounded quotient 1 / 1e20.
+    {{1e10, 2.0, 1.0}, FE_INEXACT, FE_INEXACT},
+};
+
+TEST(Gumbel2Environment, FlagsRaisedDuringACallReachTheCaller) {
+    for (const auto& c : kRaisingCases) {
+        for (const auto& tail : kTails) {
+            const int want = tail.fn == vorn_cdf_gumbel2_P ? c.p_flags : c.q_flags;
+            std::feclearexcept(kFlags);
+            (void)tail.fn(c.in.x, c.in.a, c.in.b);
+            const int got = std::fetestexcept(kFlags);
+            EXPECT_EQ(got & want, want) << tail.name << "(" << c.in.x << ", " << c.in.a << ", " << c.in.b
+                                        << ") raised " << flag_names(got) << ", want " << flag_names(want);
+        }
+    }
+}
+
+TEST(Gumbel2Environment, SignalingNaNRaisesInvalid) {
+    for (const auto& tail : kTails) {
+        std::feclearexcept(kFlags);
+        EXPECT_TRUE(std::isnan(tail.fn(kSignalingNaN, 1.0, 1.0))) << tail.name;
+        EXPECT_TRUE(std::fetestexcept(FE_INVALID)) << tail.name;
+    }
+}
+
+TEST(Gumbel2Environment, ExactPathsRaiseNothing) {
+    const Input exact[] = {{0.0, 1.0, 1.0}, {-0.0, kNaN, kNaN}, {0.0, kInf, -kInf}, {1.0, 1.0, 0.0}, {kInf, 1.0, 1.0}};
+    for (const auto& tail : kTails) {
+        for (const auto& in : exact) {
+            std::feclearexcept(kFlags);
+            (void)tail.fn(in.x, in.a, in.b);
+            EXPECT_EQ(std::fetestexcept(kFlags), 0) << tail.name << "(" << in.x << ", " << in.a << ", " << in.b
+                                                    << ") raised " << flag_names(std::fetestexcept(kFlags));
+        }
+    }
+}
+
+TEST(Gumbel2Environment, ErrnoIsNeitherClearedNorInvented) {
+    const Input quiet[] = {{0.0, 1.0, 1.0}, {-0.0, kNaN, kNaN}, {2.0, 1.0, 1.0}, {1e10, 2.0, 1.0}};
+    for (const auto& tail : kTails) {
+        for (const auto& in : quiet) {
+            errno = EDOM;
+            (void)tail.fn(in.x, in.a, in.b);
+            EXPECT_EQ(errno, EDOM) << tail.name << "(" << in.x << ", " << in.a << ", " << in.b << ")";
+            errno = 0;
+            (void)tail.fn(in.x, in.a, in.b);
+            EXPECT_EQ(errno, 0) << tail.name << "(" << in.x << ", " << in.a << ", " << in.b << ")";
+        }
+    }
+}
+
+TEST(Gumbel2Environment, ErrnoSetByTheMathLibraryReachesTheCaller) {
+    if (!(math_errhandling & MATH_ERRNO)) {
+        GTEST_SKIP() << "this math library does not report errors through errno";
+    }
+    for (const auto& tail : kTails) {
+        errno = 0;
+        (void)tail.fn(-1.0, 0.5, 1.0);  // pow domain error
+        EXPECT_EQ(errno, EDOM) << tail.name;
+        errno = 0;
+        (void)tail.fn(1e-200, 2.0, 1.0);  // pow range error
+        EXPECT_EQ(errno, ERANGE) << tail.name;
+    }
+}
+
+TEST(Gumbel2Environment, RoundingModeIsLeftAsFound) {
+    for (const auto& m : kRoundingModes) {
+        ScopedRounding rounding(m.mode);
+        for (const auto& tail : kTails) {
+            for (const auto& in : kAllPaths) {
+                (void)tail.fn(in.x, in.a, in.b);
+                EXPECT_EQ(std::fegetround(), m.mode) << tail.name << " under rounding " << m.name;
+            }
+        }
+    }
+}
+
+class Gumbel2MathCalls : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(vorn_math_calls_active()) << "the counting pow, exp and expm1 are not in effect";
+        vorn_math_calls = {};
+    }
+};
+
+TEST_F(Gumbel2MathCalls, ZeroPathCallsNoMathFunction) {
+    const Input zeros[] = {{0.0, 1.0, 1.0}, {-0.0, 2.0, 3.0}, {0.0, kNaN, kNaN}, {-0.0, kInf, -kInf}, {0.0, 0.0, 0.0}};
+    for (const auto& in : zeros) {
+        (void)vorn_cdf_gumbel2_P(in.x, in.a, in.b);
+        (void)vorn_cdf_gumbel2_Q(in.x, in.a, in.b);
+    }
+    EXPECT_EQ(vorn_math_calls.pow, 0);
+    EXPECT_EQ(vorn_math_calls.exp, 0);
+    EXPECT_EQ(vorn_math_calls.expm1, 0);
+}
+
+TEST_F(Gumbel2MathCalls, LowerTailCallsPowAndExpOnce) {
+    (void)vorn_cdf_gumbel2_P(1e10, 2.0, 1.0);
+    EXPECT_EQ(vorn_math_calls.pow, 1);
+    EXPECT_EQ(vorn_math_calls.exp, 1);
+    EXPECT_EQ(vorn_math_calls.expm1, 0);
+}
+
+// The upper tail goes through expm1 and never through exp (1 - exp(t) would
+// lose every digit far out).
+TEST_F(Gumbel2MathCalls, UpperTailCallsPowAndExpm1Once) {
+    (void)vorn_cdf_gumbel2_Q(1e10, 2.0, 1.0);
+    EXPECT_EQ(vorn_math_calls.pow, 1);
+    EXPECT_EQ(vorn_math_calls.exp, 0);
+    EXPECT_EQ(vorn_math_calls.expm1, 1);
+}
+
+TEST_F(Gumbel2MathCalls, NaNPointGoesThroughTheFormula) {
+    (void)vorn_cdf_gumbel2_P(kNaN, 1.0, 1.0);
+    (void)vorn_cdf_gumbel2_Q(kNaN, 1.0, 1.0);
+    EXPECT_EQ(vorn_math_calls.pow, 2);
+    EXPECT_EQ(vorn_math_calls.exp, 1);
+    EXPECT_EQ(vorn_math_calls.expm1, 1);
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// C++ consumer of the installed library: exits non-zero on a wrong answer.
+#include <vorn/cdf/gumbel2.h>
+
+#include <cmath>
+#include <cstdio>
+
+// Within two ulps: this checks the link and the formula, not the math library.
+static bool close_to(double got, double want) { return std::fabs(got - want) <= 0x1p-51 * std::fabs(want); }
+
+static_assert(noexcept(vorn_cdf_gumbel2_P(1.0, 1.0, 1.0)), "declared noexcept for C++");
+static_assert(noexcept(vorn_cdf_gumbel2_Q(1.0, 1.0, 1.0)), "declared noexcept for C++");
+
+int main() {
+    const double p = vorn_cdf_gumbel2_P(10.0, 1.0, 1.0);
+    const double q = vorn_cdf_gumbel2_Q(10.0, 1.0, 1.0);
+    const bool ok = close_to(p, 0x1.cf46d99d52b3ap-1) && close_to(q, 0x1.85c933156a62cp-4) &&
+                    close_to(vorn_cdf_gumbel2_Q(1e10, 2.0, 1.0), 1e-20);
+    std::printf("C++ consumer: P = %.17g, Q = %.17g: %s\n", p, q, ok ? "ok" : "WRONG");
+    return ok ? 0 : 1;
+}
