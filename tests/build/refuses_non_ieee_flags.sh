@@ -24,7 +24,7 @@ configure() { # build dir, extra arguments...
     local dir=$1
     shift
     cmake -S "$src" -B "$dir" -G "$generator" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
-        -DBUILD_TESTING=OFF -DVORN_BUILD_EXAMPLES=OFF -DVORN_INSTALL=OFF "$@"
+        -DBUILD_TESTING=OFF -DVORN_BUILD_EXAMPLES=OFF -DVORN_BUILD_TOOLS=OFF -DVORN_INSTALL=OFF "$@"
 }
 
 for flag in -ffast-math -Ofast -ffinite-math-only -fno-signed-zeros -fassociative-math; do

@@ -29,7 +29,7 @@ for kind in shared static; do
     cmake -S "$src" -B "$work/build-$kind" -G "$generator" \
         -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared -DBUILD_TESTING=OFF \
-        -DVORN_BUILD_EXAMPLES=OFF -DVORN_WARNINGS_AS_ERRORS=ON \
+        -DVORN_BUILD_EXAMPLES=OFF -DVORN_BUILD_TOOLS=OFF -DVORN_WARNINGS_AS_ERRORS=ON \
         -DCMAKE_INSTALL_PREFIX=/nonexistent/configured-prefix >"$work/configure-$kind.log" ||
         { cat "$work/configure-$kind.log"; fail "configure ($kind)"; }
     cmake --build "$work/build-$kind" >"$work/build-$kind.log" || { cat "$work/build-$kind.log"; fail "build ($kind)"; }

@@ -1,0 +1,327 @@
+// Generates reference values of the type-2 Gumbel CDF for the accuracy test.
+//
+// For each binary64 input (x, a, b) it evaluates, in MPFR at 256 bits or
+// more,
+//
+//     u = x^a,   t = -b / u,   P = exp(t),   Q = -expm1(t),
+//
+// all from the exact inputs, and writes each value rounded correctly to
+// binary64 (round to nearest, subnormals included) as a hexadecimal float.
+// Correct rounding is established with Ziv's strategy: the precision is
+// doubled until the error bound of the approximation decides the rounding.
+//
+// The inputs are a fixed pseudo-random sample on the distribution's domain
+// (x, a, b > 0) spreading t over its whole range, followed by hand-picked
+// hard cases.  Everything, the sampling included, is computed in MPFR with
+// correct rounding, so the output is the same on every machine.
+//
+//     gumbel2_reference OUTPUT_FILE
+
+#include <mpfr.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr mpfr_prec_t kStartPrecision = 256;
+constexpr mpfr_prec_t kMaxPrecision = 1 << 16;
+
+struct Input {
+    double x, a, b;
+    const char* group;
+};
+
+// One MPFR variable with automatic clean-up.
+class Real {
+  public:
+    explicit Real(mpfr_prec_t prec = kStartPrecision) { mpfr_init2(v_, prec); }
+    ~Real() { mpfr_clear(v_); }
+    Real(const Real&) = delete;
+    Real& operator=(const Real&) = delete;
+    mpfr_ptr get() { return v_; }
+    operator mpfr_ptr() { return v_; }
+
+  private:
+    mpfr_t v_;
+};
+
+// SplitMix64: small, fully specified, identical everywhere.
+class Random {
+  public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    // 10^s with s uniform in [lo, hi), rounded to binary64.
+    double pow10_uniform(double lo, double hi) {
+        Real s(128);
+        mpfr_set_d(s, static_cast<double>(next() >> 11) * 0x1p-53, MPFR_RNDN);  // [0, 1), exact
+        mpfr_mul_d(s, s, hi - lo, MPFR_RNDN);
+        mpfr_add_d(s, s, lo, MPFR_RNDN);
+        mpfr_exp10(s, s, MPFR_RNDN);
+        return mpfr_get_d(s, MPFR_RNDN);
+    }
+
+  private:
+    std::uint64_t state_;
+};
+
+// Binary exponent e of v, with |v| in [2^(e-1), 2^e).
+long exponent_of(mpfr_srcptr v) { return static_cast<long>(mpfr_get_exp(v)); }
+
+// Rounds v to binary64 if an approximation with relative error below
+// 2^-err_bits decides the rounding, or if v is exact.  Subnormal results have
+// fewer significant bits, which the check takes into account.
+bool round_to_double(mpfr_srcptr v, bool exact, long err_bits, double* out) {
+    if (exact || mpfr_zero_p(v) || mpfr_inf_p(v)) {
+        *out = mpfr_get_d(v, MPFR_RNDN);
+        return true;
+    }
+    const long e = exponent_of(v);
+    if (e > 1025) {  // far beyond DBL_MAX: infinity whatever the error
+        *out = mpfr_get_d(v, MPFR_RNDN);
+        return true;
+    }
+    if (e < -1076) {  // far below half the least subnormal: zero
+        *out = mpfr_get_d(v, MPFR_RNDN);
+        return true;
+    }
+    long bits = e + 1074;  // significant bits of a subnormal in [2^(e-1), 2^e)
+    if (bits > 53) {
+        bits = 53;
+    }
+    if (bits < 1) {
+        bits = 1;
+    }
+    // Rounding to nearest is decided when rounding toward zero to one more
+    // bit is (the exact value is never a midpoint here).
+    if (!mpfr_can_round(v, err_bits, MPFR_RNDN, MPFR_RNDZ, bits + 1)) {
+        return false;
+    }
+    *out = mpfr_get_d(v, MPFR_RNDN);
+    return true;
+}
+
+struct Reference {
+    double u, t, p, q;
+};
+
+// u = x^a, t = -b/u, P = exp(t), Q = -expm1(t), each correctly rounded.
+Reference evaluate(const Input& in) {
+    for (mpfr_prec_t prec = kStartPrecision; prec <= kMaxPrecision; prec *= 2) {
+        Real x(53), a(53), b(53), u(prec), t(prec), p(prec), q(prec);
+        mpfr_set_d(x, in.x, MPFR_RNDN);
+        mpfr_set_d(a, in.a, MPFR_RNDN);
+        mpfr_set_d(b, in.b, MPFR_RNDN);
+        // A zero ternary value means the operation was exact: x^a and b/u can
+        // be, and an exact value cannot be bracketed by an error bound.
+        const bool u_exact = mpfr_pow(u, x, a, MPFR_RNDN) == 0;  // else relative error < 2^(1-prec)
+        const bool t_exact = mpfr_div(t, b, u, MPFR_RNDN) == 0 && u_exact;  // else < 2^(2-prec)
+        mpfr_neg(t, t, MPFR_RNDN);
+        Reference r{};
+        const long prec_bits = static_cast<long>(prec);
+        bool ok = round_to_double(u, u_exact, prec_bits - 1, &r.u) && round_to_double(t, t_exact, prec_bits - 2, &r.t);
+        if (ok && mpfr_cmp_si(t, -800) < 0) {
+            // exp(t) < 2^-1154: P rounds to +0 and Q to 1, whatever the error.
+            r.p = 0.0;
+            r.q = 1.0;
+            return r;
+        }
+        // An absolute error |t| 2^(2-prec) in t becomes a relative error of the
+        // same size in exp(t), and at most 2^(2-prec) in expm1(t) for t <= 0,
+        // where the condition number |t e^t / expm1(t)| is at most one.  One
+        // more rounding of each, and a factor two of margin.
+        const long t_magnitude = mpfr_zero_p(t) ? 0 : (exponent_of(t) > 0 ? exponent_of(t) : 0);
+        mpfr_exp(p, t, MPFR_RNDN);
+        mpfr_expm1(q, t, MPFR_RNDN);
+        mpfr_neg(q, q, MPFR_RNDN);
+        // exp and expm1 are exact only at t = 0, which the zero test covers.
+        ok = ok && round_to_double(p, false, prec_bits - 4 - t_magnitude, &r.p) &&
+             round_to_double(q, false, prec_bits - 4 - t_magnitude, &r.q);
+        if (ok) {
+            return r;
+        }
+    }
+    std::fprintf(stderr, "gumbel2_reference: no correct rounding for x=%a a=%a b=%a\n", in.x, in.a, in.b);
+    std::exit(1);
+}
+
+// x = (b / |t|)^(1/a), rounded to binary64, for a target exponent t < 0.
+double point_for(double t, double a, double b) {
+    Real lx(128);
+    Real lt(128);
+    mpfr_set_d(lx, b, MPFR_RNDN);
+    mpfr_log(lx, lx, MPFR_RNDN);
+    mpfr_set_d(lt, -t, MPFR_RNDN);
+    mpfr_log(lt, lt, MPFR_RNDN);
+    mpfr_sub(lx, lx, lt, MPFR_RNDN);
+    mpfr_div_d(lx, lx, a, MPFR_RNDN);
+    mpfr_exp(lx, lx, MPFR_RNDN);
+    return mpfr_get_d(lx, MPFR_RNDN);
+}
+
+// True when x is a normal binary64 number and x^a stays well inside the
+// normal range, so that pow neither overflows nor underflows.
+bool power_in_range(double x, double a) {
+    if (!std::isnormal(x)) {
+        return false;
+    }
+    Real lu(128);
+    mpfr_set_d(lu, x, MPFR_RNDN);
+    mpfr_log2(lu, lu, MPFR_RNDN);
+    mpfr_mul_d(lu, lu, a, MPFR_RNDN);
+    return mpfr_cmp_si(lu, 1020) < 0 && mpfr_cmp_si(lu, -1020) > 0;
+}
+
+// 10^k rounded to binary64, independent of the math library.
+double pow10_int(long k) {
+    Real r(128);
+    mpfr_set_si(r, k, MPFR_RNDN);
+    mpfr_exp10(r, r, MPFR_RNDN);
+    return mpfr_get_d(r, MPFR_RNDN);
+}
+
+void push_in_range(std::vector<Input>& out, const Input& in) {
+    if (power_in_range(in.x, in.a)) {
+        out.push_back(in);
+    }
+}
+
+double next_up(double v, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        v = std::nextafter(v, INFINITY);
+    }
+    for (int i = 0; i > steps; --i) {
+        v = std::nextafter(v, -INFINITY);
+    }
+    return v;
+}
+
+void sample(std::vector<Input>& out, Random& rng, int count, double log_t_lo, double log_t_hi, const char* group) {
+    for (int made = 0; made < count;) {
+        const double t = -rng.pow10_uniform(log_t_lo, log_t_hi);
+        const double a = rng.pow10_uniform(-2.0, 2.0);
+        const double b = rng.pow10_uniform(-8.0, 8.0);
+        const double x = point_for(t, a, b);
+        if (power_in_range(x, a)) {
+            out.push_back({x, a, b, group});
+            ++made;
+        }
+    }
+}
+
+std::vector<Input> inputs() {
+    std::vector<Input> in;
+    Random rng(0x67756d62656c32ULL);
+
+    // The sample: t log-uniform over (-745, -1e-20] and over [-1e-20, -1e-300],
+    // a over four decades and b over sixteen.
+    sample(in, rng, 2400, -20.0, 2.8721562727482928 /* log10(745) */, "sample");
+    sample(in, rng, 1200, -300.0, -20.0, "sample-tail");
+
+    // Far upper tail: P is one, Q is b / x^a to full precision, down to the
+    // subnormals and below.
+    for (int k = 10; k <= 150; k += 10) {
+        in.push_back({pow10_int(k), 2.0, 1.0, "upper-tail"});
+    }
+    for (double b : {1.0, 1e-8, 1e-10, 1e-15, 1e-20, 1e-23, 1e-24}) {
+        in.push_back({1e300, 1.0, b, "upper-tail"});
+    }
+    for (int k = 0; k < 40; ++k) {
+        push_in_range(in, {std::ldexp(1.0, 20 + 25 * k), 1.0 + 0.25 * (k % 4), 3.0, "upper-tail"});
+    }
+
+    // P near underflow and in the subnormals: t from -700 to -745.
+    for (int k = 0; k <= 120; ++k) {
+        const double t = -(700.0 + 0.375 * k);
+        for (double a : {1.0, 3.0, 0.25}) {
+            const double b = 2.5;
+            in.push_back({point_for(t, a, b), a, b, "lower-underflow"});
+        }
+    }
+
+    // x within a few ulps of one, where x^a is 1 + a (x - 1) to first order.
+    for (int k : {1, 2, 3, 10, 1000, 1 << 20}) {
+        for (double a : {1.0, 0.5, 1e3, 1e10, 1e15}) {
+            for (double b : {1.0, 1e-3, 40.0}) {
+                push_in_range(in, {next_up(1.0, k), a, b, "near-one"});
+                push_in_range(in, {next_up(1.0, -k), a, b, "near-one"});
+            }
+        }
+    }
+
+    // Huge and tiny a and b.
+    for (double a : {1e-300, 1e-100, 1e-10}) {
+        for (double x : {2.0, 1e300, 1e-300, 0.5}) {
+            for (double b : {1.0, 1e-300, 1e300}) {
+                in.push_back({x, a, b, "extreme-parameters"});
+            }
+        }
+    }
+    in.push_back({1.0, 1e300, 1.0, "extreme-parameters"});
+    in.push_back({10.0, 300.0, 1e300, "extreme-parameters"});
+    in.push_back({1e150, 2.0, 1e300, "extreme-parameters"});
+    in.push_back({1e-150, 2.0, 1e-300, "extreme-parameters"});
+    in.push_back({1e100, 3.0, 1.7e308, "extreme-parameters"});
+    // Subnormal b and subnormal powers: x^a = 2^-1074 exactly, or rounded.
+    in.push_back({std::ldexp(1.0, -537), 2.0, std::ldexp(1.0, -1074), "subnormal"});
+    in.push_back({std::ldexp(1.0, -537), 2.0, std::ldexp(1.0, -1070), "subnormal"});
+    in.push_back({1e-155, 2.0, 1e-310, "subnormal"});
+    in.push_back({3e-105, 3.0, 2e-312, "subnormal"});
+    in.push_back({1e-160, 2.0, 1e-318, "subnormal"});
+    in.push_back({2.0, 1.0, 1e-310, "subnormal"});
+
+    // Results near one half: t close to -ln 2.
+    for (double a : {1.0, 2.0, 0.5, 7.0}) {
+        for (double b : {1.0, 3.0}) {
+            const double x = point_for(-0.6931471805599453, a, b);
+            for (int k = -3; k <= 3; ++k) {
+                in.push_back({next_up(x, k), a, b, "half"});
+            }
+        }
+    }
+
+    // Where x^a leaves the binary64 range the computed exponent saturates to
+    // -0 or -inf; the accuracy test checks what the formula gives there.
+    in.push_back({1e200, 2.0, 1.0, "power-overflow"});
+    in.push_back({1e200, 2.0, 1e300, "power-overflow"});
+    in.push_back({1e-200, 2.0, 1.0, "power-underflow"});
+    in.push_back({1e-200, 2.0, 1e-320, "power-underflow"});
+    return in;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gumbel2_reference OUTPUT_FILE\n");
+        return 2;
+    }
+    std::FILE* out = std::fopen(argv[1], "w");
+    if (out == nullptr) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    std::fprintf(out,
+                 "# Type-2 Gumbel CDF reference values, written by tools/gumbel2_reference.cpp with MPFR.\n"
+                 "# Each value is the exact one for the binary64 inputs x, a, b, rounded to nearest binary64:\n"
+                 "#   u = x^a, t = -b/u, P = exp(t), Q = -expm1(t).\n"
+                 "# group x a b u t P Q\n");
+    for (const Input& in : inputs()) {
+        const Reference r = evaluate(in);
+        std::fprintf(out, "%s %a %a %a %a %a %a %a\n", in.group, in.x, in.a, in.b, r.u, r.t, r.p, r.q);
+    }
+    if (std::fclose(out) != 0) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    return 0;
+}
