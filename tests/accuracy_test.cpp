@@ -143,7 +143,7 @@ TEST(Gumbel2Accuracy, WithinTheErrorBudgetOfTheFormula) {
     if (const char* path = std::getenv("VORN_ACCURACY_CSV")) {
         csv = std::fopen(path, "w");
         ASSERT_NE(csv, nullptr) << "cannot write " << path;
-        std::fprintf(csv, "group,t,err_p,err_q,err_naive_q,bound_p,bound_q\n");
+        std::fprintf(csv, "group,u,t,err_p,err_q,err_naive_q,bound_p,bound_q\n");
     }
     double worst_p = 0.0;
     double worst_q = 0.0;
@@ -165,7 +165,7 @@ TEST(Gumbel2Accuracy, WithinTheErrorBudgetOfTheFormula) {
         worst_p = std::max(worst_p, err_p);
         worst_q = std::max(worst_q, err_q);
         if (csv != nullptr) {
-            std::fprintf(csv, "%s,%.17g,%.6g,%.6g,%.6g,%.6g,%.6g\n", pt.group.c_str(), pt.t, err_p, err_q,
+            std::fprintf(csv, "%s,%.17g,%.17g,%.6g,%.6g,%.6g,%.6g,%.6g\n", pt.group.c_str(), pt.u, pt.t, err_p, err_q,
                          ulp_error(naive_upper_tail(pt.x, pt.a, pt.b), pt.q), bound.p, bound.q);
         }
     }
