@@ -45,10 +45,14 @@ function(vorn_refuse_non_ieee_flags)
   endif()
 endfunction()
 
-# Keeps the floating-point code exactly as written: no contraction into fused
-# operations, and no transformation that is only valid in round-to-nearest
-# (e.g. (-b)/u rewritten as -(b/u)), since callers may run in any rounding
-# mode.
+# Code that switches rounding modes and reads exception flags itself (the
+# tests): no folding or motion of floating-point operations that assumes
+# round-to-nearest, and no contraction into fused operations.
+#
+# The library does not take these flags: its one rounding-sensitive step is
+# protected in the source, and per-function floating-point options would stop
+# a consumer's link-time optimisation from inlining it (GCC refuses to inline
+# across differing -frounding-math or -ffp-contract).
 function(vorn_ieee_target target)
   target_compile_options(${target} PRIVATE
     $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:-frounding-math -ffp-contract=off>
@@ -60,8 +64,19 @@ endfunction()
 # The library is C++ inside and C at its boundary: no exceptions or RTTI, so
 # that neither the static archive nor the shared object needs the C++ runtime.
 function(vorn_library_options target)
+  get_target_property(type ${target} TYPE)
   target_compile_options(${target} PRIVATE
-    $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:-fno-exceptions -fno-rtti>)
+    $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:-fno-exceptions -fno-rtti>
+    $<$<COMPILE_LANG_AND_ID:CXX,MSVC>:/fp:strict>)
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    # Calls to pow, exp and expm1 go through the GOT, without a PLT stub in
+    # between; the exported functions never call each other, and with no
+    # semantic interposition the compiler need not assume they might.
+    target_compile_options(${target} PRIVATE -fno-plt)
+    if(type STREQUAL "SHARED_LIBRARY")
+      target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+    endif()
+  endif()
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # Drop the C++ runtime the C++ driver adds to every link, and make every
     # unresolved symbol a link error rather than a load-time surprise
@@ -73,6 +88,24 @@ function(vorn_library_options target)
         $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:LINKER:--no-undefined>)
     endif()
   endif()
+  if(VORN_ENABLE_LTO AND type STREQUAL "STATIC_LIBRARY")
+    vorn_static_lto(${target})
+  endif()
+endfunction()
+
+# Puts link-time-optimisation objects into a static archive, so that a
+# consumer linking with LTO can inline the functions into its own loops.
+# GCC's objects are fat: they also hold ordinary machine code, so consumers
+# that do not use LTO (or use another compiler) link the archive as usual.
+# Clang's are LLVM bitcode only and need an LTO-capable link (lld or gold).
+function(vorn_static_lto target)
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT supported OUTPUT why LANGUAGES CXX)
+  if(NOT supported)
+    message(FATAL_ERROR "VORN_ENABLE_LTO: ${why}")
+  endif()
+  set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION ON)
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-ffat-lto-objects>)
 endfunction()
 
 function(vorn_warnings target)
@@ -112,4 +145,30 @@ function(vorn_link_libm target)
   if(VORN_HAVE_LIBM)
     target_link_libraries(${target} PRIVATE m)
   endif()
+endfunction()
+
+# Everything that makes a target the vorn library: include paths, visibility,
+# version, floating-point rules, warnings.  Used for the library itself and
+# for the shared and static variants the benchmarks build side by side.
+function(vorn_library_target target)
+  get_target_property(type ${target} TYPE)
+  target_include_directories(${target} PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  target_compile_features(${target} PRIVATE cxx_std_17)
+  target_compile_definitions(${target} PRIVATE VORN_BUILDING_LIBRARY)
+  if(type STREQUAL "STATIC_LIBRARY")
+    target_compile_definitions(${target} PUBLIC VORN_STATIC)
+  endif()
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME vorn
+    CXX_EXTENSIONS OFF
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR})
+  vorn_library_options(${target})
+  vorn_warnings(${target})
+  vorn_sanitizers(${target})
+  vorn_link_libm(${target})
 endfunction()

@@ -37,6 +37,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,7 +96,7 @@ double ulp(double y) {
 
 double ulp_error(double computed, double exact) {
     if (std::isnan(computed)) {
-        return INFINITY;
+        return std::numeric_limits<double>::infinity();
     }
     return std::fabs(computed - exact) / ulp(exact);
 }

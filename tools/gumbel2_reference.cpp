@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -197,10 +198,10 @@ void push_in_range(std::vector<Input>& out, const Input& in) {
 
 double next_up(double v, int steps) {
     for (int i = 0; i < steps; ++i) {
-        v = std::nextafter(v, INFINITY);
+        v = std::nextafter(v, std::numeric_limits<double>::infinity());
     }
     for (int i = 0; i > steps; --i) {
-        v = std::nextafter(v, -INFINITY);
+        v = std::nextafter(v, -std::numeric_limits<double>::infinity());
     }
     return v;
 }

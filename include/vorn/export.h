@@ -23,6 +23,17 @@
 #  define VORN_API
 #endif
 
+/*
+ * VORN_CALL: callers compiled with GCC for x86-64 ELF call the functions
+ * through the GOT rather than a PLT stub, one indirect jump less per call
+ * into the shared library; in a static link the call becomes a direct one.
+ */
+#if defined(__GNUC__) && !defined(__clang__) && defined(__ELF__) && defined(__x86_64__)
+#  define VORN_CALL __attribute__((noplt))
+#else
+#  define VORN_CALL
+#endif
+
 /* The functions never throw; C++ callers see that in the type. */
 #if defined(__cplusplus)
 #  define VORN_NOEXCEPT noexcept

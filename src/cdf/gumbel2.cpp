@@ -29,12 +29,34 @@ inline double binary64(double v) noexcept {
 constexpr double binary64(double v) noexcept { return v; }
 #endif
 
+// Hides a value from the optimiser without emitting an instruction: the
+// compiler must take it as it comes, not as the expression that produced it.
+inline double opaque(double v) noexcept {
+#if defined(__GNUC__) && defined(__SSE2_MATH__)
+    __asm__("" : "+x"(v));
+#elif defined(__GNUC__) && defined(__aarch64__)
+    __asm__("" : "+w"(v));
+#elif defined(__GNUC__)
+    __asm__("" : "+m"(v));
+#else
+    v = binary64(v);  // compilers that honour the rounding mode as asked (/fp:strict)
+#endif
+    return v;
+}
+
 // t = (-b) / x^a.  The sign of b is flipped before the division, not after:
-// under directed rounding (-b)/u and -(b/u) differ by an ulp.  A zero power
-// is not guarded; it gives -inf, or NaN for b == 0, as IEEE division does.
+// under directed rounding (-b)/u and -(b/u) differ by an ulp.  Compilers
+// treat the two as the same expression unless told that the rounding mode
+// may change (-frounding-math), which would be a per-function option and bar
+// inlining into callers built without it; hiding -b from the optimiser keeps
+// the order in every build, LTO included.  (Negation is exact and raises
+// nothing, so forming -b before calling pow changes nothing observable, and
+// lets -b rather than b wait across the call.)  A zero power is not guarded:
+// it gives -inf, or NaN for b == 0, as IEEE division does.
 inline double exponent(double x, double a, double b) noexcept {
+    const double minus_b = opaque(-b);
     const double u = binary64(std::pow(x, a));
-    return binary64((-b) / u);
+    return binary64(minus_b / u);
 }
 
 }  // namespace

@@ -57,7 +57,9 @@ for kind in shared static; do
     else
         lib=$prefix/$libdir/libvorn.a
         [ -f "$lib" ] || fail "no $lib"
-        check_equal "undefined symbols of libvorn.a" "$(nm -u "$lib" | awk '$1 == "U" {print $2}' | sort -u | tr '\n' ' ')" \
+        # Beside the math functions only the GOT, which the linker itself defines.
+        check_equal "undefined symbols of libvorn.a" \
+            "$(nm -u "$lib" | awk '$1 == "U" && $2 != "_GLOBAL_OFFSET_TABLE_" {print $2}' | sort -u | tr '\n' ' ')" \
             "exp expm1 pow "
         check_equal "defined symbols of libvorn.a" \
             "$(nm --defined-only -g "$lib" | awk 'NF == 3 {print $3}' | sort | tr '\n' ' ')" \

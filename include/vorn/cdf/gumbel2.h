@@ -31,7 +31,7 @@ extern "C" {
  * caller unchanged.  Pure and reentrant: no state, no allocation, safe to
  * call from any number of threads at once.
  */
-VORN_API double vorn_cdf_gumbel2_P(double x, double a, double b) VORN_NOEXCEPT;
+VORN_API VORN_CALL double vorn_cdf_gumbel2_P(double x, double a, double b) VORN_NOEXCEPT;
 
 /*
  * Upper tail Q(x) = 1 - P(x) = -expm1(-b / x^a) of the type-2 Gumbel
@@ -43,7 +43,7 @@ VORN_API double vorn_cdf_gumbel2_P(double x, double a, double b) VORN_NOEXCEPT;
  * yields.  Floating-point flags and errno set by pow and expm1 reach the
  * caller unchanged.  Pure and reentrant.
  */
-VORN_API double vorn_cdf_gumbel2_Q(double x, double a, double b) VORN_NOEXCEPT;
+VORN_API VORN_CALL double vorn_cdf_gumbel2_Q(double x, double a, double b) VORN_NOEXCEPT;
 
 #if defined(__cplusplus)
 } /* extern "C" */
