@@ -9,9 +9,8 @@
 // each call's x depends on the previous result (x + r * 0, which the
 // compiler may not fold), so calls cannot overlap.
 
-#include <vorn/cdf/gumbel2.h>
-
 #include <benchmark/benchmark.h>
+#include <vorn/cdf/gumbel2.h>
 
 #include <cstdio>
 #include <map>
@@ -93,9 +92,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
-                const double per_iteration_ns =
-                    run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                    benchmark::GetTimeUnitMultiplier(run.time_unit);
+                const double per_iteration_ns = run.GetAdjustedRealTime() *
+                                                benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                                                benchmark::GetTimeUnitMultiplier(run.time_unit);
                 ns_per_call_[run.run_name.function_name] = per_iteration_ns / static_cast<double>(kCalls);
             }
         }
@@ -104,8 +103,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
     void print_ratios() const {
         std::printf("\n%-28s %12s %12s %8s\n", "median, ns per call", "vorn", "floor", "ratio");
-        for (const char* what : {"P/%s/throughput", "Q/%s/throughput", "P/%s/latency", "Q/%s/latency",
-                                 "x=0/%s/throughput"}) {
+        for (const char* what :
+             {"P/%s/throughput", "Q/%s/throughput", "P/%s/latency", "Q/%s/latency", "x=0/%s/throughput"}) {
             char ours[64], floor[64];
             std::snprintf(ours, sizeof ours, what, "vorn");
             std::snprintf(floor, sizeof floor, what, what[0] == 'x' ? "call" : "floor");

@@ -35,8 +35,12 @@ inline Inputs make_inputs(std::size_t n) {
     return in;
 }
 
-inline double floor_P(double x, double a, double b) { return std::exp((-b) / std::pow(x, a)); }
-inline double floor_Q(double x, double a, double b) { return -std::expm1((-b) / std::pow(x, a)); }
+inline double floor_P(double x, double a, double b) {
+    return std::exp((-b) / std::pow(x, a));
+}
+inline double floor_Q(double x, double a, double b) {
+    return -std::expm1((-b) / std::pow(x, a));
+}
 
 }  // namespace vorn_bench
 

@@ -7,13 +7,12 @@
  * Past x^a ~ 1e16 * b the value 1 - P(x) is exactly zero, while Q(x), which
  * vorn computes with expm1, keeps all its digits.
  */
-#include <vorn/cdf/gumbel2.h>
-
 #include <errno.h>
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <vorn/cdf/gumbel2.h>
 
 static const char usage[] = "usage: gumbel2_table [-a A] [-b B]  (A, B positive finite numbers; default 1)";
 

@@ -101,7 +101,9 @@ double ulp_error(double computed, double exact) {
     return std::fabs(computed - exact) / ulp(exact);
 }
 
-bool saturated(const Point& pt) { return pt.u == 0.0 || std::isinf(pt.u); }
+bool saturated(const Point& pt) {
+    return pt.u == 0.0 || std::isinf(pt.u);
+}
 
 // P dt / ulp(y): the first-order error that the computed exponent t' carries
 // into a result y, in ulps of y.  2^-1075 is not a binary64 number, so the
@@ -110,8 +112,7 @@ double propagated_ulps(const Point& pt, double y) {
     const double at = std::fabs(pt.t);
     const double e_u = std::max(0x1p-52, 0x1p-1074 / std::fabs(pt.u));
     const double from_pow = pt.p * (at * e_u) / ulp(y);
-    const double from_division =
-        at >= 0x1p-1022 ? pt.p * (0x1p-53 * at) / ulp(y) : pt.p * 0.5 * (0x1p-1074 / ulp(y));
+    const double from_division = at >= 0x1p-1022 ? pt.p * (0x1p-53 * at) / ulp(y) : pt.p * 0.5 * (0x1p-1074 / ulp(y));
     return from_pow + from_division;
 }
 

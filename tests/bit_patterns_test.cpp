@@ -34,17 +34,18 @@ double draw(std::mt19937_64& rng) {
     const std::uint64_t r = rng();
     const std::uint64_t sign = rng() & kSign;
     switch (r % 12) {
-        case 0: return from_bits(rng());                                       // anything at all
-        case 1: return from_bits(sign | kExponent | kQuietBit | (r >> 16));      // quiet NaN, payload
+        case 0: return from_bits(rng());                                                    // anything at all
+        case 1: return from_bits(sign | kExponent | kQuietBit | (r >> 16));                 // quiet NaN, payload
         case 2: return from_bits(sign | kExponent | (((r >> 16) & (kMantissa >> 1)) | 1));  // signalling NaN
-        case 3: return from_bits(sign | kExponent);                            // infinity
-        case 4: return from_bits(sign);                                        // signed zero
-        case 5: return from_bits(sign | ((r >> 12) & kMantissa));              // subnormal (or zero)
-        case 6: return from_bits(sign | 0x3ff0000000000000ULL);                // +-1
-        case 7: return static_cast<double>(static_cast<std::int64_t>(r >> 58) - 32);  // small integers
-        case 8: return from_bits(sign | 0x7fe0000000000000ULL | ((r >> 12) & kMantissa));  // huge
-        case 9: return from_bits(sign | 0x0010000000000000ULL | ((r >> 12) & kMantissa));  // tiny normal
-        default: return from_bits((rng() & ~kExponent) | (static_cast<std::uint64_t>(0x3f0 + r % 32) << 52));  // moderate
+        case 3: return from_bits(sign | kExponent);                                         // infinity
+        case 4: return from_bits(sign);                                                     // signed zero
+        case 5: return from_bits(sign | ((r >> 12) & kMantissa));                           // subnormal (or zero)
+        case 6: return from_bits(sign | 0x3ff0000000000000ULL);                             // +-1
+        case 7: return static_cast<double>(static_cast<std::int64_t>(r >> 58) - 32);        // small integers
+        case 8: return from_bits(sign | 0x7fe0000000000000ULL | ((r >> 12) & kMantissa));   // huge
+        case 9: return from_bits(sign | 0x0010000000000000ULL | ((r >> 12) & kMantissa));   // tiny normal
+        default:
+            return from_bits((rng() & ~kExponent) | (static_cast<std::uint64_t>(0x3f0 + r % 32) << 52));  // moderate
     }
 }
 
@@ -61,7 +62,9 @@ std::vector<Triple> triples() {
     return out;
 }
 
-bool is_signaling(double v) { return std::isnan(v) && (bits(v) & kQuietBit) == 0; }
+bool is_signaling(double v) {
+    return std::isnan(v) && (bits(v) & kQuietBit) == 0;
+}
 
 bool in_domain(const Triple& in) {
     return in.x > 0.0 && in.a > 0.0 && in.b > 0.0 && std::isfinite(in.b);

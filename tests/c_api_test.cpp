@@ -1,10 +1,11 @@
 // The library called from C gives the same bits as called from C++.
 
+#include "c_api.h"
+
 #include <vorn/cdf/gumbel2.h>
 
 #include <limits>
 
-#include "c_api.h"
 #include "support.h"
 
 namespace {
@@ -14,8 +15,8 @@ using vorn_test::same_value;
 TEST(Gumbel2FromC, SameResultsAsFromCxx) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inputs[][3] = {
-        {0.0, 1.0, 1.0}, {-0.0, nan, nan}, {1.0, 1.0, 1.0}, {10.0, 1.0, 1.0},
-        {1e10, 2.0, 1.0}, {0.3, 1.7, 2.2}, {-1.0, 1.0, 1.0}, {nan, 1.0, 1.0},
+        {0.0, 1.0, 1.0},  {-0.0, nan, nan}, {1.0, 1.0, 1.0},  {10.0, 1.0, 1.0},
+        {1e10, 2.0, 1.0}, {0.3, 1.7, 2.2},  {-1.0, 1.0, 1.0}, {nan, 1.0, 1.0},
     };
     for (const auto& in : inputs) {
         const double p = vorn_cdf_gumbel2_P(in[0], in[1], in[2]);

@@ -19,8 +19,8 @@ using vorn_test::ScopedRounding;
 struct Work {
     int mode;
     std::vector<double> x, a, b;
-    std::vector<double> p, q;               // computed concurrently
-    std::vector<double> p_alone, q_alone;   // computed before, one thread
+    std::vector<double> p, q;              // computed concurrently
+    std::vector<double> p_alone, q_alone;  // computed before, one thread
 };
 
 Work make_work(unsigned seed, int mode, std::size_t n) {

@@ -57,7 +57,7 @@ struct Input {
 // Inputs for every path: the x = 0 shortcut, ordinary values, and values
 // that make pow, the division, exp or expm1 raise.
 const Input kAllPaths[] = {
-    {0.0, 1.0, 1.0},  {-0.0, kNaN, kNaN}, {2.0, 1.0, 1.0},  {1e10, 2.0, 1.0},  {1e-200, 2.0, 1.0},
+    {0.0, 1.0, 1.0},  {-0.0, kNaN, kNaN}, {2.0, 1.0, 1.0},    {1e10, 2.0, 1.0}, {1e-200, 2.0, 1.0},
     {-1.0, 0.5, 1.0}, {2.0, 1.0, 1e308},  {0.5, 1.0, -1e308}, {kNaN, 1.0, 1.0}, {kInf, 1.0, kInf},
 };
 
@@ -67,9 +67,8 @@ TEST(Gumbel2Environment, FlagsRaisedBeforeACallSurviveIt) {
             std::feclearexcept(kFlags);
             std::feraiseexcept(kFlags);
             (void)tail.fn(in.x, in.a, in.b);
-            EXPECT_EQ(std::fetestexcept(kFlags), kFlags)
-                << tail.name << "(" << in.x << ", " << in.a << ", " << in.b << ") left "
-                << flag_names(std::fetestexcept(kFlags));
+            EXPECT_EQ(std::fetestexcept(kFlags), kFlags) << tail.name << "(" << in.x << ", " << in.a << ", " << in.b
+                                                         << ") left " << flag_names(std::fetestexcept(kFlags));
         }
     }
 }
@@ -102,8 +101,8 @@ TEST(Gumbel2Environment, FlagsRaisedDuringACallReachTheCaller) {
             std::feclearexcept(kFlags);
             (void)tail.fn(c.in.x, c.in.a, c.in.b);
             const int got = std::fetestexcept(kFlags);
-            EXPECT_EQ(got & want, want) << tail.name << "(" << c.in.x << ", " << c.in.a << ", " << c.in.b
-                                        << ") raised " << flag_names(got) << ", want " << flag_names(want);
+            EXPECT_EQ(got & want, want) << tail.name << "(" << c.in.x << ", " << c.in.a << ", " << c.in.b << ") raised "
+                                        << flag_names(got) << ", want " << flag_names(want);
         }
     }
 }

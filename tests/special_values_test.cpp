@@ -25,8 +25,8 @@ static_assert(noexcept(vorn_cdf_gumbel2_Q(1.0, 1.0, 1.0)), "Q is noexcept for C+
 struct FixedCase {
     const char* what;
     double x, a, b;
-    double p, q;              // NaN means "any NaN"
-    bool every_rounding_mode; // false: the answer holds in round-to-nearest only
+    double p, q;               // NaN means "any NaN"
+    bool every_rounding_mode;  // false: the answer holds in round-to-nearest only
 };
 
 const FixedCase kFixedCases[] = {
@@ -65,7 +65,9 @@ const FixedCase kFixedCases[] = {
     {"inf / inf in the exponent", kInf, 1.0, kInf, kNaN, kNaN, true},
 };
 
-void PrintTo(const FixedCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FixedCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class FixedValues : public ::testing::TestWithParam<FixedCase> {};
 
@@ -81,8 +83,7 @@ TEST_P(FixedValues, BitExactInEveryApplicableRoundingMode) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Gumbel2, FixedValues, ::testing::ValuesIn(kFixedCases),
-                         vorn_test::case_name<FixedCase>);
+INSTANTIATE_TEST_SUITE_P(Gumbel2, FixedValues, ::testing::ValuesIn(kFixedCases), vorn_test::case_name<FixedCase>);
 
 // Cases whose exponent t is exact, so that P = exp(t) and Q = -expm1(t) are
 // fixed by the math library alone.  pow(1, a) and pow(x, 0) are exactly one
@@ -111,7 +112,9 @@ const ExactExponentCase kExactExponentCases[] = {
     {"x = -2, a = 2", -2.0, 2.0, 1.0, -0.25, false},
 };
 
-void PrintTo(const ExactExponentCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const ExactExponentCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ExactExponent : public ::testing::TestWithParam<ExactExponentCase> {};
 

@@ -76,7 +76,9 @@ class Random {
 };
 
 // Binary exponent e of v, with |v| in [2^(e-1), 2^e).
-long exponent_of(mpfr_srcptr v) { return static_cast<long>(mpfr_get_exp(v)); }
+long exponent_of(mpfr_srcptr v) {
+    return static_cast<long>(mpfr_get_exp(v));
+}
 
 // Rounds v to binary64 if an approximation with relative error below
 // 2^-err_bits decides the rounding, or if v is exact.  Subnormal results have
@@ -124,7 +126,7 @@ Reference evaluate(const Input& in) {
         mpfr_set_d(b, in.b, MPFR_RNDN);
         // A zero ternary value means the operation was exact: x^a and b/u can
         // be, and an exact value cannot be bracketed by an error bound.
-        const bool u_exact = mpfr_pow(u, x, a, MPFR_RNDN) == 0;  // else relative error < 2^(1-prec)
+        const bool u_exact = mpfr_pow(u, x, a, MPFR_RNDN) == 0;             // else relative error < 2^(1-prec)
         const bool t_exact = mpfr_div(t, b, u, MPFR_RNDN) == 0 && u_exact;  // else < 2^(2-prec)
         mpfr_neg(t, t, MPFR_RNDN);
         Reference r{};

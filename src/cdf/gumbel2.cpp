@@ -9,24 +9,27 @@
 // zero is kept, and every flag raised by pow, exp, expm1 or the division
 // reaches the caller.  Value-changing optimisation modes would silently break
 // that, so refuse them outright.
-#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__) || \
-    defined(__ASSOCIATIVE_MATH__) || defined(__RECIPROCAL_MATH__) ||                      \
-    defined(__NO_SIGNED_ZEROS__) || defined(__NO_TRAPPING_MATH__)
-#error "vorn needs IEEE 754 semantics: do not compile it with -ffast-math, -Ofast, -ffinite-math-only, -fno-signed-zeros, -fassociative-math, -freciprocal-math or -fno-trapping-math"
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__) ||             \
+    defined(__ASSOCIATIVE_MATH__) || defined(__RECIPROCAL_MATH__) || defined(__NO_SIGNED_ZEROS__) || \
+    defined(__NO_TRAPPING_MATH__)
+#  error "vorn needs IEEE 754 semantics: build it without -ffast-math, -Ofast or value-changing FP flags"
 #endif
 
 namespace {
 
 // Each intermediate is a binary64 value.  Where the compiler evaluates in a
-// wider format (x87, FLT_EVAL_METHOD != 0) or may do so (-1), a store to memory is the only
-// portable way to force the rounding; elsewhere this is the identity.
+// wider format (x87, FLT_EVAL_METHOD != 0) or may do so (-1), a store to
+// memory is the only portable way to force the rounding; elsewhere this is
+// the identity.
 #if !defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD != 0
 inline double binary64(double v) noexcept {
     volatile double r = v;
     return r;
 }
 #else
-constexpr double binary64(double v) noexcept { return v; }
+constexpr double binary64(double v) noexcept {
+    return v;
+}
 #endif
 
 // Hides a value from the optimiser without emitting an instruction: the

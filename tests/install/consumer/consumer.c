@@ -1,11 +1,12 @@
 /* C consumer of the installed library: exits non-zero on a wrong answer. */
-#include <vorn/cdf/gumbel2.h>
-
 #include <math.h>
 #include <stdio.h>
+#include <vorn/cdf/gumbel2.h>
 
 /* Within two ulps: this checks the link and the formula, not the math library. */
-static int close_to(double got, double want) { return fabs(got - want) <= 0x1p-51 * fabs(want); }
+static int close_to(double got, double want) {
+    return fabs(got - want) <= 0x1p-51 * fabs(want);
+}
 
 int main(void) {
     /* exp(-0.1) and -expm1(-0.1), correctly rounded; Q(1e10; 2, 1) = 1e-20. */

@@ -5,7 +5,9 @@
 #include <cstdio>
 
 // Within two ulps: this checks the link and the formula, not the math library.
-static bool close_to(double got, double want) { return std::fabs(got - want) <= 0x1p-51 * std::fabs(want); }
+static bool close_to(double got, double want) {
+    return std::fabs(got - want) <= 0x1p-51 * std::fabs(want);
+}
 
 static_assert(noexcept(vorn_cdf_gumbel2_P(1.0, 1.0, 1.0)), "declared noexcept for C++");
 static_assert(noexcept(vorn_cdf_gumbel2_Q(1.0, 1.0, 1.0)), "declared noexcept for C++");
