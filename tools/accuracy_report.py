@@ -19,7 +19,7 @@ TINY = 2.0 ** -1022  # least normal binary64 number
 
 # Bands of |t| = b / x^a: (label, low, high), low inclusive.
 BANDS = [
-    ("0 (t = -0)", 0.0, 5e-324),
+    ("0 (t = −0)", 0.0, 5e-324),
     ("(0, 2.2e-308): subnormal t", 5e-324, TINY),
     ("[2.2e-308, 1e-200)", TINY, 1e-200),
     ("[1e-200, 1e-100)", 1e-200, 1e-100),
@@ -52,39 +52,28 @@ def fmt(v):
     return f"{v:.2e}".replace("e+", "e")
 
 
+def row(label, band):
+    """One table line: maxima of the errors and bounds over the band."""
+    cells = [label, str(len(band))]
+    for key in ("err_p", "bound_p", "err_q", "bound_q", "err_naive_q"):
+        cells.append(fmt(max(r[key] for r in band)))
+    return "| " + " | ".join(cells) + " |"
+
+
 def table(rows):
     normal = [r for r in rows if abs(r["u"]) >= TINY]
     lines = [
-        "| \\|t\\| | points | P: max error | P: bound | Q: max error | Q: bound | 1 − exp(t): max error |",
+        "| \\|t\\| | points | P: max error | P: largest bound | Q: max error | Q: largest bound "
+        "| 1 − exp(t): max error |",
         "|---|---:|---:|---:|---:|---:|---:|",
     ]
     for label, lo, hi in BANDS:
         band = [r for r in normal if lo <= abs(r["t"]) < hi]
-        if not band:
-            continue
-        lines.append(
-            "| {} | {} | {} | {} | {} | {} | {} |".format(
-                label,
-                len(band),
-                fmt(max(r["err_p"] for r in band)),
-                fmt(max(r["bound_p"] for r in band)),
-                fmt(max(r["err_q"] for r in band)),
-                fmt(max(r["bound_q"] for r in band)),
-                fmt(max(r["err_naive_q"] for r in band)),
-            )
-        )
-    sub = [r for r in rows if abs(r["u"]) < TINY]
-    if sub:
-        lines.append(
-            "| x^a subnormal (any t) | {} | {} | {} | {} | {} | {} |".format(
-                len(sub),
-                fmt(max(r["err_p"] for r in sub)),
-                fmt(max(r["bound_p"] for r in sub)),
-                fmt(max(r["err_q"] for r in sub)),
-                fmt(max(r["bound_q"] for r in sub)),
-                fmt(max(r["err_naive_q"] for r in sub)),
-            )
-        )
+        if band:
+            lines.append(row(label, band))
+    subnormal = [r for r in rows if abs(r["u"]) < TINY]
+    if subnormal:
+        lines.append(row("x^a subnormal (any t)", subnormal))
     return "\n".join(lines)
 
 

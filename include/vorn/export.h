@@ -1,4 +1,4 @@
-/* Symbol visibility and exception specification for vorn's public API. */
+/* Symbol visibility and the noexcept marker of vorn's public API. */
 #ifndef VORN_EXPORT_H
 #define VORN_EXPORT_H
 
