@@ -29,6 +29,20 @@ static int parse_positive(const char *text, double *out) {
     return 1;
 }
 
+/* Writes v with the fewest significant digits (at most 17) that read back
+ * as the same binary64 number, so that 1e-20 shows as 1e-20. */
+static const char *shortest(double v, char *buf, size_t size) {
+    int digits;
+    for (digits = 1; digits < 17; ++digits) {
+        snprintf(buf, size, "%.*e", digits - 1, v);
+        if (strtod(buf, NULL) == v) {
+            return buf;
+        }
+    }
+    snprintf(buf, size, "%.16e", v);
+    return buf;
+}
+
 static int fail(const char *what, const char *arg) {
     if (arg != NULL) {
         fprintf(stderr, "gumbel2_table: %s '%s'; %s\n", what, arg, usage);
@@ -65,18 +79,21 @@ int main(int argc, char **argv) {
     }
 
     printf("type-2 Gumbel distribution, a = %g, b = %g\n", a, b);
-    printf("%-13s  %-23s  %-23s  %-23s\n", "x", "P(x)", "Q(x)", "1 - P(x)");
+    printf("%-13s  %-23s  %-23s  %s\n", "x", "P(x)", "Q(x)", "1 - P(x)");
     /* The grid is log-spaced in the exponent |t| = b / x^a, from 10^2.5 (P
-     * tiny) to 10^-22 (Q tiny); x = (b / |t|)^(1/a) is then log-spaced too. */
+     * tiny) to 10^-22 (Q tiny): x = b^(1/a) * 10^(-k/(2a)) is then log-spaced
+     * too, and for a = b = 1 it is exactly a power of ten where one exists. */
     for (k = 5; k >= -44; --k) {
-        const double log_t = 0.5 * k * log(10.0);
-        const double x = exp((log(b) - log_t) / a);
+        const double x = pow(b, 1.0 / a) * pow(10.0, -0.5 * k / a);
+        char cells[3][32];
         double p;
         if (!isfinite(x) || x == 0.0) {
             continue; /* this |t| needs an x outside binary64's range */
         }
         p = vorn_cdf_gumbel2_P(x, a, b);
-        printf("%-13.6e  %-23.16e  %-23.16e  %-23.16e\n", x, p, vorn_cdf_gumbel2_Q(x, a, b), 1.0 - p);
+        printf("%-13.6e  %-23s  %-23s  %s\n", x, shortest(p, cells[0], sizeof cells[0]),
+               shortest(vorn_cdf_gumbel2_Q(x, a, b), cells[1], sizeof cells[1]),
+               shortest(1.0 - p, cells[2], sizeof cells[2]));
     }
     return 0;
 }
