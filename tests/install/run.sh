@@ -22,13 +22,20 @@ check_equal() { # what, got, want
     echo "ok: $1"
 }
 
-for kind in shared static; do
+kinds="shared static"
+# With GCC, also the static archive with fat LTO objects: it must serve every
+# consumer the plain archive serves, and LTO consumers besides.
+if "$cxx" --version | grep -q "Free Software Foundation"; then
+    kinds="$kinds static-lto"
+fi
+for kind in $kinds; do
     shared=$([ "$kind" = shared ] && echo ON || echo OFF)
+    lto=$([ "$kind" = static-lto ] && echo ON || echo OFF)
     prefix=$work/prefix-$kind
     echo "== $kind library"
     cmake -S "$src" -B "$work/build-$kind" -G "$generator" \
         -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared -DBUILD_TESTING=OFF \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared -DVORN_ENABLE_LTO=$lto -DBUILD_TESTING=OFF \
         -DVORN_BUILD_EXAMPLES=OFF -DVORN_BUILD_TOOLS=OFF -DVORN_WARNINGS_AS_ERRORS=ON \
         -DCMAKE_INSTALL_PREFIX=/nonexistent/configured-prefix >"$work/configure-$kind.log" ||
         { cat "$work/configure-$kind.log"; fail "configure ($kind)"; }
@@ -68,6 +75,11 @@ for kind in shared static; do
         "$cc" -std=c99 -I"$prefix/include" "$consumer/consumer.c" "$lib" -lm -o "$work/plain-c-$kind"
         "$work/plain-c-$kind"
         echo "ok: C program linked with libvorn.a -lm only"
+        if [ "$kind" = static-lto ]; then
+            "$cc" -std=c99 -O2 -flto -I"$prefix/include" "$consumer/consumer.c" "$lib" -lm -o "$work/lto-c-$kind"
+            "$work/lto-c-$kind"
+            echo "ok: C program linked with LTO"
+        fi
     fi
 
     export LD_LIBRARY_PATH=$prefix/$libdir
@@ -91,7 +103,7 @@ for kind in shared static; do
     # pkg-config
     export PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig
     check_equal "pkg-config version" "$(pkg-config --modversion vorn)" 0.1.0
-    static_flag=$([ "$kind" = static ] && echo --static || true)
+    static_flag=$([ "$kind" = shared ] || echo --static)
     # shellcheck disable=SC2046,SC2086
     "$cc" -std=c99 "$consumer/consumer.c" $(pkg-config --cflags --libs $static_flag vorn) -lm -o "$work/pc-c-$kind"
     # shellcheck disable=SC2046,SC2086
