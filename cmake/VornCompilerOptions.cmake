@@ -53,7 +53,7 @@ endfunction()
 # protected in the source, and per-function floating-point options would stop
 # a consumer's link-time optimisation from inlining it (GCC refuses to inline
 # across differing -frounding-math or -ffp-contract).
-function(vorn_ieee_target target)
+function(vorn_strict_fp_target target)
   target_compile_options(${target} PRIVATE
     $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:-frounding-math -ffp-contract=off>
     $<$<COMPILE_LANG_AND_ID:C,GNU,Clang,AppleClang>:-frounding-math -ffp-contract=off>
