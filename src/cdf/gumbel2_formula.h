@@ -1,0 +1,114 @@
+// The arithmetic of the type-2 Gumbel tails, once for every caller: the
+// exported functions evaluate it one point at a time, array bindings a block
+// at a time, and both get the same bits for the same point.
+//
+//     x == 0:  P = +0, Q = 1, and nothing is evaluated;
+//     else:    u = pow(x, a),  t = (-b) / u,  P = exp(t),  Q = -expm1(t).
+#ifndef VORN_SRC_CDF_GUMBEL2_FORMULA_H
+#define VORN_SRC_CDF_GUMBEL2_FORMULA_H
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "../fp/binary64.h"
+
+VORN_STRICT_FP_BEGIN
+
+namespace vorn {
+namespace gumbel2 {
+// Internal linkage: every translation unit that includes this has its own
+// copy, and no symbol of it reaches an archive or a shared object.
+namespace {
+
+// x is pinned before the test as well, so that a constant x of the caller's
+// is still compared at run time (a signalling NaN raises invalid there).
+inline bool at_zero(double& x) noexcept {
+    x = fp::pin(x);
+    return x == 0.0;
+}
+
+// u = x^a with the exponent a itself.  The inputs are pinned after the zero
+// test, so that nothing about a reaches the FPU on the x = 0 path (an x87
+// load of a signalling NaN would raise invalid) and no compiler can turn a
+// known a into a multiplication or a reciprocal.
+inline double power(double x, double a) noexcept {
+    return fp::pin(std::pow(fp::pin(x), fp::pin(a)));
+}
+
+// t = (-b) / u: the sign flips first, then one division, rounded in the
+// current mode, so that under directed rounding t is not -(b / u).  A zero u
+// is not guarded: it gives an infinity, or NaN for b = 0.
+inline double exponent(double u, double b) noexcept {
+    return fp::divide(fp::negate(fp::pin(b)), u);
+}
+
+struct Lower {
+    static constexpr double kAtZero = 0.0;
+    static double from_exponent(double t) noexcept { return fp::pin(std::exp(t)); }
+};
+
+// Q through expm1, never as 1 - P: it keeps its relative precision far into
+// the upper tail, where P has rounded to one.
+struct Upper {
+    static constexpr double kAtZero = 1.0;
+    static double from_exponent(double t) noexcept { return fp::negate(fp::pin(std::expm1(t))); }
+};
+
+template <class Tail>
+inline double evaluate(double x, double a, double b) noexcept {
+    if (at_zero(x)) {
+        return Tail::kAtZero;
+    }
+    return Tail::from_exponent(exponent(power(x, a), b));
+}
+
+// Points per block: the power pass fills a buffer of this many values before
+// the exponent pass reads it back.
+constexpr std::ptrdiff_t kBlock = 256;
+
+inline double load(const char* p) noexcept {
+    double v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void store(char* p, double v) noexcept {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// n points from strided arrays of binary64 values (strides in bytes, any
+// alignment), each result equal bit for bit to evaluate<Tail> of its point.
+// The pow calls of a block run back to back: they do not depend on each
+// other, so the processor overlaps them, where a point-at-a-time loop would
+// wait for each exp or expm1 in between.
+template <class Tail>
+void evaluate_strided(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a, std::ptrdiff_t a_step,
+                      const char* b, std::ptrdiff_t b_step, char* out, std::ptrdiff_t out_step) noexcept {
+    double u[kBlock];
+    bool zero[kBlock];
+    for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
+        const std::ptrdiff_t count = n - start < kBlock ? n - start : kBlock;
+        for (std::ptrdiff_t i = 0; i < count; ++i) {
+            const std::ptrdiff_t k = start + i;
+            double xi = load(x + k * x_step);
+            zero[i] = at_zero(xi);
+            if (!zero[i]) {
+                u[i] = power(xi, load(a + k * a_step));
+            }
+        }
+        for (std::ptrdiff_t i = 0; i < count; ++i) {
+            const std::ptrdiff_t k = start + i;
+            store(out + k * out_step,
+                  zero[i] ? Tail::kAtZero : Tail::from_exponent(exponent(u[i], load(b + k * b_step))));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gumbel2
+}  // namespace vorn
+
+VORN_STRICT_FP_END
+
+#endif  // VORN_SRC_CDF_GUMBEL2_FORMULA_H
