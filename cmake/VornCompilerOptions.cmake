@@ -1,58 +1,14 @@
 # Compiler and linker settings for vorn's own targets.  Everything is attached
 # to targets; nothing here changes global flags.
 
-# Flags that let the compiler change floating-point results: NaNs and
-# infinities assumed away, signed zeros ignored, operations reassociated or
-# replaced by reciprocals, exception flags treated as unobservable.
-set(VORN_NON_IEEE_FLAGS
-  -ffast-math -Ofast -ffinite-math-only -fno-honor-nans -fno-honor-infinities
-  -fno-signed-zeros -fassociative-math -freciprocal-math
-  -funsafe-math-optimizations -fno-trapping-math -ffp-model=fast
-  -fp-model=fast /fp:fast)
-
-# Stops the configuration when a non-IEEE flag would reach the library's
-# sources through the usual flag variables or inherited directory options.
-# The source file also refuses such flags at compile time, which catches the
-# ones this scan cannot see (e.g. flags added by a parent project later on).
-function(vorn_refuse_non_ieee_flags)
-  set(sources CMAKE_CXX_FLAGS)
-  foreach(config ${CMAKE_CONFIGURATION_TYPES} ${CMAKE_BUILD_TYPE} Debug Release RelWithDebInfo MinSizeRel)
-    string(TOUPPER "${config}" config)
-    list(APPEND sources CMAKE_CXX_FLAGS_${config})
-  endforeach()
-  list(REMOVE_DUPLICATES sources)
-  set(found "")
-  foreach(var ${sources})
-    separate_arguments(words NATIVE_COMMAND "${${var}}")
-    foreach(word ${words})
-      if(word IN_LIST VORN_NON_IEEE_FLAGS)
-        list(APPEND found "${word} (in ${var})")
-      endif()
-    endforeach()
-  endforeach()
-  get_directory_property(options COMPILE_OPTIONS)
-  foreach(word ${options})
-    if(word IN_LIST VORN_NON_IEEE_FLAGS)
-      list(APPEND found "${word} (in the directory's COMPILE_OPTIONS)")
-    endif()
-  endforeach()
-  if(found)
-    list(JOIN found ", " found)
-    message(FATAL_ERROR
-      "vorn needs IEEE 754 semantics (NaNs, infinities, signed zeros, "
-      "rounding modes and exception flags), but the configuration passes "
-      "${found}. Remove the flag; vorn does not build with it.")
-  endif()
-endfunction()
-
 # Code that switches rounding modes and reads exception flags itself (the
 # tests): no folding or motion of floating-point operations that assumes
 # round-to-nearest, and no contraction into fused operations.
 #
-# The library does not take these flags: its one rounding-sensitive step is
-# protected in the source, and per-function floating-point options would stop
-# a consumer's link-time optimisation from inlining it (GCC refuses to inline
-# across differing -frounding-math or -ffp-contract).
+# The library does not take these flags: every value it computes with is
+# opaque to the optimiser in the source, and per-function floating-point
+# options would stop a consumer's link-time optimisation from inlining it
+# (GCC refuses to inline across differing -frounding-math or -ffp-contract).
 function(vorn_strict_fp_target target)
   target_compile_options(${target} PRIVATE
     $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:-frounding-math -ffp-contract=off>
@@ -97,15 +53,20 @@ endfunction()
 # consumer linking with LTO can inline the functions into its own loops.
 # GCC's objects are fat: they also hold ordinary machine code, so consumers
 # that do not use LTO (or use another compiler) link the archive as usual.
-# Clang's are LLVM bitcode only and need an LTO-capable link (lld or gold).
+# Other compilers' LTO objects hold bitcode only, which every consumer would
+# have to link with LTO; that is not offered.
 function(vorn_static_lto target)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    message(FATAL_ERROR "VORN_ENABLE_LTO needs GCC, whose LTO objects are fat; "
+      "${CMAKE_CXX_COMPILER_ID}'s would leave an archive that only LTO links can use")
+  endif()
   include(CheckIPOSupported)
   check_ipo_supported(RESULT supported OUTPUT why LANGUAGES CXX)
   if(NOT supported)
     message(FATAL_ERROR "VORN_ENABLE_LTO: ${why}")
   endif()
   set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION ON)
-  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-ffat-lto-objects>)
+  target_compile_options(${target} PRIVATE -ffat-lto-objects)
 endfunction()
 
 function(vorn_warnings target)

@@ -22,6 +22,16 @@ check_equal() { # what, got, want
     echo "ok: $1"
 }
 
+# How a caller of the static library is compiled: as it comes, and with
+# LTO, with and without -frounding-math.
+caller_flags() {
+    case $1 in
+    plain) echo -O2 ;;
+    lto) echo -O2 -flto ;;
+    lto-rounding-math) echo -O2 -flto -frounding-math ;;
+    esac
+}
+
 kinds="shared static"
 # With GCC, also the static archive with fat LTO objects: it must serve every
 # consumer the plain archive serves, and LTO consumers besides.
@@ -35,7 +45,7 @@ for kind in $kinds; do
     echo "== $kind library"
     cmake -S "$src" -B "$work/build-$kind" -G "$generator" \
         -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared -DVORN_ENABLE_LTO=$lto -DBUILD_TESTING=OFF \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS="$shared" -DVORN_ENABLE_LTO="$lto" -DBUILD_TESTING=OFF \
         -DVORN_BUILD_EXAMPLES=OFF -DVORN_BUILD_TOOLS=OFF -DVORN_WARNINGS_AS_ERRORS=ON \
         -DCMAKE_INSTALL_PREFIX=/nonexistent/configured-prefix >"$work/configure-$kind.log" ||
         { cat "$work/configure-$kind.log"; fail "configure ($kind)"; }
@@ -44,7 +54,7 @@ for kind in $kinds; do
     # must not depend on the configured prefix.
     cmake --install "$work/build-$kind" --prefix "$prefix" >/dev/null
 
-    libdir=$(cd "$prefix" && ls -d lib*/cmake/vorn | sed 's|/cmake/vorn$||')
+    libdir=$(cd "$prefix" && find lib* -maxdepth 2 -path '*/cmake/vorn' | sed 's|/cmake/vorn$||')
     for f in include/vorn/cdf/gumbel2.h include/vorn/export.h "$libdir/cmake/vorn/vornConfig.cmake" \
         "$libdir/cmake/vorn/vornConfigVersion.cmake" "$libdir/cmake/vorn/vornTargets.cmake" "$libdir/pkgconfig/vorn.pc"; do
         [ -f "$prefix/$f" ] || fail "not installed: $f"
@@ -52,6 +62,7 @@ for kind in $kinds; do
     echo "ok: installed files ($libdir)"
 
     if [ "$kind" = shared ]; then
+        shared_libdir=$prefix/$libdir
         lib=$prefix/$libdir/libvorn.so.0.1.0
         [ -f "$lib" ] || fail "no $lib"
         check_equal "libvorn.so -> libvorn.so.0" "$(readlink "$prefix/$libdir/libvorn.so")" libvorn.so.0
@@ -80,6 +91,24 @@ for kind in $kinds; do
             "$work/lto-c-$kind"
             echo "ok: C program linked with LTO"
         fi
+        # Arguments the caller's compiler knows, in every rounding mode: the
+        # same bits as from the shared library, however the caller is built.
+        callers=plain
+        [ "$kind" = static-lto ] && callers="plain lto lto-rounding-math"
+        for point in "7.0 0.3 1.5" "3.0 1.0 1.0" "3.0 2.0 1.0" "3.0 -1.0 1.0" "10.0 0.5 2.0" "1e10 2.0 1.0"; do
+            read -r x a b <<<"$point"
+            defines=(-DX="$x" -DA="$a" -DB="$b")
+            "$cc" -std=c99 -O2 "${defines[@]}" -I"$prefix/include" "$consumer/constant_arguments.c" \
+                -L"$shared_libdir" -lvorn -lm -o "$work/constants-shared"
+            want=$(LD_LIBRARY_PATH=$shared_libdir "$work/constants-shared")
+            for caller in $callers; do
+                # shellcheck disable=SC2046
+                "$cc" -std=c99 $(caller_flags "$caller") "${defines[@]}" -I"$prefix/include" \
+                    "$consumer/constant_arguments.c" "$lib" -lm -o "$work/constants-$kind-$caller"
+                check_equal "P, Q($x, $a, $b) in every mode, $kind library, caller $caller" \
+                    "$("$work/constants-$kind-$caller")" "$want"
+            done
+        done
     fi
 
     export LD_LIBRARY_PATH=$prefix/$libdir
