@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# The build must refuse flags that break IEEE semantics in the library,
-# whether they come through the configuration, from a parent project, or
-# straight onto the compiler's command line.
+# Value-changing floating-point flags cannot change the library: each one
+# either stops the compilation with vorn's refusal, or leaves the machine
+# code of the library exactly as it is without it.  Which of the two is
+# fixed per compiler, and checked both on the compiler's command line and
+# through the ways a flag reaches the library in a CMake build: the cache,
+# a parent project's directory options, and a parent project's options on
+# the target after add_subdirectory.
 #
-#   refuses_non_ieee_flags.sh SOURCE_DIR WORK_DIR C_COMPILER CXX_COMPILER GENERATOR
+#   refuses_non_ieee_flags.sh SOURCE_DIR WORK_DIR C_COMPILER CXX_COMPILER CXX_COMPILER_ID GENERATOR
 set -euo pipefail
 
-src=$1 work=$2 cc=$3 cxx=$4 generator=$5
+src=$1 work=$2 cc=$3 cxx=$4 id=$5 generator=$6
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -15,63 +19,111 @@ fail() {
     exit 1
 }
 
-expect_refusal() { # log, description
-    grep -q "IEEE 754 semantics" "$1" || { cat "$1"; fail "$2: no clear refusal"; }
-    echo "ok: $2 refused"
+case "$id" in
+GNU)
+    # GCC announces each of its flags with a macro.  -fassociative-math
+    # alone is switched off again by GCC (it needs -fno-signed-zeros and
+    # -fno-trapping-math), so it changes nothing.
+    refused="-ffast-math -Ofast -ffinite-math-only -fno-signed-zeros -freciprocal-math
+             -funsafe-math-optimizations -fno-trapping-math"
+    neutral="-fassociative-math -ffp-contract=fast -fexcess-precision=fast -frounding-math"
+    ;;
+Clang)
+    # Clang announces only these; the source withdraws the licences of the
+    # others.  -fno-honor-nans alone used to drop the NaN test of x = 0.
+    refused="-ffast-math -Ofast -ffinite-math-only -ffp-model=fast"
+    neutral="-fno-signed-zeros -freciprocal-math -fassociative-math -funsafe-math-optimizations
+             -fno-honor-nans -fno-honor-infinities -fapprox-func -fno-trapping-math -ffp-contract=fast"
+    ;;
+*)
+    echo "no expectations for compiler $id: skipped"
+    exit 0
+    ;;
+esac
+
+# The functions' machine code, without the file name objdump starts with.
+code() {
+    objdump -d --no-show-raw-insn "$1" | tail -n +4
 }
 
-configure() { # build dir, extra arguments...
-    local dir=$1
+# 1. The compiler alone, the library's source with each flag.
+compile() { # output, flags...
+    local out=$1
     shift
-    cmake -S "$src" -B "$dir" -G "$generator" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
-        -DBUILD_TESTING=OFF -DVORN_BUILD_EXAMPLES=OFF -DVORN_BUILD_TOOLS=OFF -DVORN_INSTALL=OFF "$@"
+    "$cxx" -std=c++17 -O2 -fno-exceptions -fno-rtti -fvisibility=hidden -DVORN_BUILDING_LIBRARY \
+        -I"$src/include" "$@" -c "$src/src/cdf/gumbel2.cpp" -o "$out"
+}
+compile "$work/plain.o" || fail "the library does not compile without extra flags"
+code "$work/plain.o" >"$work/plain.s"
+for flag in $refused; do
+    if compile "$work/flag.o" "$flag" 2>"$work/flag.log"; then
+        fail "$cxx $flag: compiled, want the refusal"
+    fi
+    grep -q "IEEE 754 semantics" "$work/flag.log" || { cat "$work/flag.log"; fail "$cxx $flag: no clear refusal"; }
+    echo "ok: $flag refused"
+done
+for flag in $neutral; do
+    compile "$work/flag.o" "$flag" 2>"$work/flag.log" || { cat "$work/flag.log"; fail "$cxx $flag: refused"; }
+    code "$work/flag.o" >"$work/flag.s"
+    diff -u "$work/plain.s" "$work/flag.s" >"$work/flag.diff" || { cat "$work/flag.diff"; fail "$cxx $flag changes the code"; }
+    echo "ok: $flag changes nothing"
+done
+
+# 2. Through CMake: the same outcome whichever way the flag arrives.
+first_refused=${refused%% *}
+parent() { # directory, CMake lines before add_subdirectory, lines after
+    mkdir -p "$1"
+    cat >"$1/CMakeLists.txt" <<CMAKE
+cmake_minimum_required(VERSION 3.20)
+project(parent LANGUAGES C CXX)
+$2
+add_subdirectory("$src" vorn)
+$3
+CMAKE
+}
+build() { # project dir, build dir, extra arguments...
+    local s=$1 b=$2
+    shift 2
+    cmake -S "$s" -B "$b" -G "$generator" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVORN_BUILD_EXAMPLES=OFF -DVORN_BUILD_TOOLS=OFF \
+        -DVORN_INSTALL=OFF "$@" >"$b.log" 2>&1 && cmake --build "$b" >>"$b.log" 2>&1
+}
+expect_refusal() { # what, build arguments...
+    local what=$1
+    shift
+    if build "$@"; then
+        fail "$what: built, want the refusal"
+    fi
+    grep -q "IEEE 754 semantics" "$2.log" || { cat "$2.log"; fail "$what: no clear refusal"; }
+    echo "ok: $what refused"
+}
+library_object() { # build dir
+    find "$1" -name 'gumbel2.cpp.o' | head -n 1
 }
 
-for flag in -ffast-math -Ofast -ffinite-math-only -fno-signed-zeros -fassociative-math; do
-    if configure "$work/flags$flag" -DCMAKE_CXX_FLAGS="-O2 $flag" >"$work/flags$flag.log" 2>&1; then
-        fail "configured with CMAKE_CXX_FLAGS=$flag"
-    fi
-    expect_refusal "$work/flags$flag.log" "CMAKE_CXX_FLAGS=$flag"
+build "$src" "$work/cmake-plain" || { cat "$work/cmake-plain.log"; fail "plain CMake build"; }
+code "$(library_object "$work/cmake-plain")" >"$work/cmake-plain.s"
+
+expect_refusal "CMAKE_CXX_FLAGS=$first_refused" "$src" "$work/cache" -DCMAKE_CXX_FLAGS="$first_refused"
+expect_refusal "CMAKE_CXX_FLAGS_RELEASE with -ffast-math" "$src" "$work/cache-release" \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O3 -ffast-math"
+parent "$work/dir-options" "add_compile_options($first_refused)" ""
+expect_refusal "a parent's add_compile_options($first_refused)" "$work/dir-options" "$work/dir-options-build"
+# After add_subdirectory, where no configure-time check could see it.
+for flag in "$first_refused" -fno-signed-zeros; do
+    dir=$work/target-options$flag
+    parent "$dir" "" "target_compile_options(vorn PRIVATE $flag)"
+    what="a parent's target_compile_options(vorn PRIVATE $flag)"
+    # shellcheck disable=SC2086  # the list, one word per flag
+    case " $(printf '%s ' $refused)" in
+    *" $flag "*)
+        expect_refusal "$what" "$dir" "$dir-build"
+        ;;
+    *)
+        build "$dir" "$dir-build" || { cat "$dir-build.log"; fail "$what: refused"; }
+        code "$(library_object "$dir-build")" >"$dir.s"
+        diff -u "$work/cmake-plain.s" "$dir.s" || fail "$what changes the code"
+        echo "ok: $what changes nothing"
+        ;;
+    esac
 done
-if configure "$work/release-flags" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O3 -ffast-math" \
-    >"$work/release-flags.log" 2>&1; then
-    fail "configured with CMAKE_CXX_FLAGS_RELEASE=-ffast-math"
-fi
-expect_refusal "$work/release-flags.log" "CMAKE_CXX_FLAGS_RELEASE=-ffast-math"
-
-# A parent project that adds the flag after vorn's configuration was read
-# gets past the configure-time scan; the source itself refuses to compile.
-mkdir -p "$work/parent"
-cat >"$work/parent/CMakeLists.txt" <<CMAKE
-cmake_minimum_required(VERSION 3.20)
-project(parent LANGUAGES C CXX)
-add_subdirectory("$src" vorn)
-target_compile_options(vorn PRIVATE -ffast-math)
-CMAKE
-cmake -S "$work/parent" -B "$work/parent-build" -G "$generator" \
-    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" >"$work/parent.log" 2>&1 ||
-    { cat "$work/parent.log"; fail "parent project did not configure"; }
-if cmake --build "$work/parent-build" >"$work/parent-build.log" 2>&1; then
-    fail "the library compiled with -ffast-math"
-fi
-expect_refusal "$work/parent-build.log" "-ffast-math added by a parent project"
-
-# The same flags inherited as directory options are caught at configure time.
-mkdir -p "$work/parent-dir"
-cat >"$work/parent-dir/CMakeLists.txt" <<CMAKE
-cmake_minimum_required(VERSION 3.20)
-project(parent LANGUAGES C CXX)
-add_compile_options(-ffast-math)
-add_subdirectory("$src" vorn)
-CMAKE
-if cmake -S "$work/parent-dir" -B "$work/parent-dir-build" -G "$generator" \
-    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" >"$work/parent-dir.log" 2>&1; then
-    fail "configured under add_compile_options(-ffast-math)"
-fi
-expect_refusal "$work/parent-dir.log" "add_compile_options(-ffast-math) in a parent project"
-
-# Plain IEEE flags still build.
-configure "$work/plain" -DCMAKE_CXX_FLAGS="-O2 -ffp-contract=off" >"$work/plain.log" 2>&1 ||
-    { cat "$work/plain.log"; fail "an IEEE-safe configuration was refused"; }
-cmake --build "$work/plain" >"$work/plain-build.log" 2>&1 || { cat "$work/plain-build.log"; fail "plain build"; }
-echo "ok: an IEEE-safe configuration builds"
