@@ -1,4 +1,6 @@
-// The library called from C gives the same bits as called from C++.
+// The header from a C99 translation unit: the calls compile and link with
+// the C types, and reach the functions with their arguments in the order
+// x, a, b.
 
 #include "c_api.h"
 
@@ -10,21 +12,28 @@
 
 namespace {
 
+using vorn_test::Formula;
 using vorn_test::same_value;
 
-TEST(Gumbel2FromC, SameResultsAsFromCxx) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inputs[][3] = {
-        {0.0, 1.0, 1.0},  {-0.0, nan, nan}, {1.0, 1.0, 1.0},  {10.0, 1.0, 1.0},
-        {1e10, 2.0, 1.0}, {0.3, 1.7, 2.2},  {-1.0, 1.0, 1.0}, {nan, 1.0, 1.0},
-    };
-    for (const auto& in : inputs) {
-        const double p = vorn_cdf_gumbel2_P(in[0], in[1], in[2]);
-        const double q = vorn_cdf_gumbel2_Q(in[0], in[1], in[2]);
-        EXPECT_TRUE(same_value(vorn_test_c_P(in[0], in[1], in[2]), p)) << "x = " << in[0];
-        EXPECT_TRUE(same_value(vorn_test_c_Q(in[0], in[1], in[2]), q)) << "x = " << in[0];
-        EXPECT_TRUE(same_value(vorn_test_c_P_through_pointer(in[0], in[1], in[2]), p)) << "x = " << in[0];
-        EXPECT_TRUE(same_value(vorn_test_c_Q_through_pointer(in[0], in[1], in[2]), q)) << "x = " << in[0];
+// The permutations of three different numbers give six different values, so
+// a swap of arguments anywhere between the C caller and the library shows.
+TEST(Gumbel2FromC, ArgumentsArriveInOrder) {
+    const double v[3] = {2.0, 3.0, 0.5};
+    const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (int k = 0; k < 6; ++k) {
+        const auto& o = orders[k];
+        const double x = v[o[0]], a = v[o[1]], b = v[o[2]];
+        for (int other = 0; other < 6; ++other) {
+            const auto& p = orders[other];
+            if (other != k) {
+                ASSERT_FALSE(same_value(Formula::P(x, a, b), Formula::P(v[p[0]], v[p[1]], v[p[2]])))
+                    << "the inputs do not tell the argument orders apart";
+            }
+        }
+        EXPECT_TRUE(same_value(vorn_test_c_P(x, a, b), Formula::P(x, a, b))) << x << ", " << a << ", " << b;
+        EXPECT_TRUE(same_value(vorn_test_c_Q(x, a, b), Formula::Q(x, a, b))) << x << ", " << a << ", " << b;
+        EXPECT_TRUE(same_value(vorn_test_c_P_through_pointer(x, a, b), Formula::P(x, a, b)));
+        EXPECT_TRUE(same_value(vorn_test_c_Q_through_pointer(x, a, b), Formula::Q(x, a, b)));
     }
 }
 
