@@ -1,8 +1,8 @@
 // Arbitrary bit patterns for x, a and b, special values favoured: NaNs with
 // payloads (quiet and signalling), infinities, signed zeros, subnormals and
 // ordinary numbers of both signs, in all four rounding modes.  Whatever goes
-// in, the functions must return, and the values that follow from the
-// definition must come out.  Under the sanitizer builds this also shows that
+// in, the functions must return the formula's value, and the values that
+// follow from the definition must come out.  Under the sanitizer builds this also shows that
 // no input reaches undefined behaviour.
 
 #include <vorn/cdf/gumbel2.h>
@@ -19,6 +19,7 @@ namespace {
 using vorn_test::bits;
 using vorn_test::from_bits;
 using vorn_test::kRoundingModes;
+using vorn_test::opaque;
 using vorn_test::same_value;
 using vorn_test::ScopedRounding;
 using vorn_test::show;
@@ -81,6 +82,9 @@ TEST(Gumbel2BitPatterns, DefinedValuesForAnyInput) {
             const auto where = [&] {
                 return "x=" + show(in.x) + " a=" + show(in.a) + " b=" + show(in.b) + ", rounding " + m.name;
             };
+            // Whatever the input, the result is the formula's.
+            ASSERT_TRUE(same_value(p, vorn_test::Formula::P(in.x, in.a, in.b))) << "P, " << where();
+            ASSERT_TRUE(same_value(q, vorn_test::Formula::Q(in.x, in.a, in.b))) << "Q, " << where();
             if (in.x == 0.0) {
                 ++zero_x;
                 ASSERT_TRUE(same_value(p, 0.0)) << "P, " << where();
@@ -96,8 +100,8 @@ TEST(Gumbel2BitPatterns, DefinedValuesForAnyInput) {
                 // pow gives exactly one, so t = -b.  (A signalling NaN may
                 // come out of pow as NaN instead: IEEE 754 and C differ.)
                 ++unit_power;
-                ASSERT_TRUE(same_value(p, std::exp(-in.b))) << "P, " << where();
-                ASSERT_TRUE(same_value(q, -std::expm1(-in.b))) << "Q, " << where();
+                ASSERT_TRUE(same_value(p, opaque(std::exp(-opaque(in.b))))) << "P, " << where();
+                ASSERT_TRUE(same_value(q, -opaque(std::expm1(-opaque(in.b))))) << "Q, " << where();
                 continue;
             }
             if (std::isnan(in.b) || std::isnan(in.a)) {

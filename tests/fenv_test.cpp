@@ -73,6 +73,10 @@ TEST(Gumbel2Environment, FlagsRaisedBeforeACallSurviveIt) {
     }
 }
 
+// Flags that IEEE 754 and C's Annex F fix for these inputs, on every
+// platform: the division's own (division by zero, overflow, invalid,
+// inexact) and pow's domain error.  Whatever else the math library raises
+// is compared below with the tests' own evaluation of the steps.
 struct FlagCase {
     Input in;
     int p_flags;  // flags P must raise
@@ -81,13 +85,13 @@ struct FlagCase {
 
 const FlagCase kRaisingCases[] = {
     // pow underflows to zero, then -1 / 0 divides by zero.
-    {{1e-200, 2.0, 1.0}, FE_UNDERFLOW | FE_DIVBYZERO, FE_UNDERFLOW | FE_DIVBYZERO},
+    {{1e-200, 2.0, 1.0}, FE_DIVBYZERO, FE_DIVBYZERO},
     // pow of a negative number to a non-integer power.
     {{-1.0, 0.5, 1.0}, FE_INVALID, FE_INVALID},
-    // exp(-5e307) underflows; expm1 of it is -1, merely inexact.
-    {{2.0, 1.0, 1e308}, FE_UNDERFLOW | FE_INEXACT, FE_INEXACT},
+    // exp(-5e307) underflows.
+    {{2.0, 1.0, 1e308}, FE_UNDERFLOW | FE_INEXACT, 0},
     // The division overflows.
-    {{0.5, 1.0, -1e308}, FE_OVERFLOW, FE_OVERFLOW},
+    {{0.5, 1.0, -1e308}, FE_OVERFLOW | FE_INEXACT, FE_OVERFLOW | FE_INEXACT},
     // inf / inf.
     {{kInf, 1.0, kInf}, FE_INVALID, FE_INVALID},
     // The rounded quotient 1 / 1e20.
@@ -107,6 +111,39 @@ TEST(Gumbel2Environment, FlagsRaisedDuringACallReachTheCaller) {
     }
 }
 
+// A call raises exactly the flags of its steps: the zero test, pow, the
+// division, and exp or expm1, as the tests evaluate them one by one, in
+// every rounding mode.
+TEST(Gumbel2Environment, FlagsAreThoseOfTheSteps) {
+    const Input inputs[] = {
+        {0.0, 1.0, 1.0},           {-0.0, kSignalingNaN, kSignalingNaN},
+        {2.0, 1.0, 1.0},           {1e10, 2.0, 1.0},
+        {1e-200, 2.0, 1.0},        {-1.0, 0.5, 1.0},
+        {2.0, 1.0, 1e308},         {0.5, 1.0, -1e308},
+        {kNaN, 1.0, 1.0},          {kInf, 1.0, kInf},
+        {1e-200, 2.0, 0.0},        {1e200, 2.0, 1.0},
+        {3.0, 1.0, 1e-320},        {kSignalingNaN, 1.0, 1.0},
+        {2.0, 1.0, kSignalingNaN},
+    };
+    using vorn_test::Formula;
+    for (const auto& m : kRoundingModes) {
+        ScopedRounding rounding(m.mode);
+        for (const auto& in : inputs) {
+            for (const bool lower : {true, false}) {
+                std::feclearexcept(kFlags);
+                (void)(lower ? Formula::P(in.x, in.a, in.b) : Formula::Q(in.x, in.a, in.b));
+                const int want = std::fetestexcept(kFlags);
+                std::feclearexcept(kFlags);
+                (void)(lower ? vorn_cdf_gumbel2_P(in.x, in.a, in.b) : vorn_cdf_gumbel2_Q(in.x, in.a, in.b));
+                const int got = std::fetestexcept(kFlags);
+                EXPECT_EQ(got, want) << (lower ? "P" : "Q") << "(" << in.x << ", " << in.a << ", " << in.b
+                                     << "), rounding " << m.name << ": raised " << flag_names(got) << ", the steps "
+                                     << flag_names(want);
+            }
+        }
+    }
+}
+
 TEST(Gumbel2Environment, SignalingNaNRaisesInvalid) {
     for (const auto& tail : kTails) {
         std::feclearexcept(kFlags);
@@ -115,8 +152,17 @@ TEST(Gumbel2Environment, SignalingNaNRaisesInvalid) {
     }
 }
 
+// At x = 0 nothing but the comparison is evaluated, so even signalling NaNs
+// in a and b raise nothing.
 TEST(Gumbel2Environment, ExactPathsRaiseNothing) {
-    const Input exact[] = {{0.0, 1.0, 1.0}, {-0.0, kNaN, kNaN}, {0.0, kInf, -kInf}, {1.0, 1.0, 0.0}, {kInf, 1.0, 1.0}};
+    const Input exact[] = {{0.0, 1.0, 1.0},
+                           {-0.0, kNaN, kNaN},
+                           {0.0, kInf, -kInf},
+                           {0.0, kSignalingNaN, 1.0},
+                           {-0.0, 2.0, kSignalingNaN},
+                           {0.0, kSignalingNaN, kSignalingNaN},
+                           {1.0, 1.0, 0.0},
+                           {kInf, 1.0, 1.0}};
     for (const auto& tail : kTails) {
         for (const auto& in : exact) {
             std::feclearexcept(kFlags);

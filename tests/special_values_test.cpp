@@ -126,8 +126,11 @@ TEST_P(ExactExponent, MatchesExpAndExpm1OfTheExponent) {
         }
         ScopedRounding rounding(m.mode);
         const double t = opaque(c.t);
-        EXPECT_TRUE(same_value(vorn_cdf_gumbel2_P(c.x, c.a, c.b), std::exp(t))) << c.what << ": P, rounding " << m.name;
-        EXPECT_TRUE(same_value(vorn_cdf_gumbel2_Q(c.x, c.a, c.b), -std::expm1(t)))
+        // Each result is stored as a binary64 before it is compared or
+        // negated: an x87 math library returns a wider value.
+        EXPECT_TRUE(same_value(vorn_cdf_gumbel2_P(c.x, c.a, c.b), opaque(std::exp(t))))
+            << c.what << ": P, rounding " << m.name;
+        EXPECT_TRUE(same_value(vorn_cdf_gumbel2_Q(c.x, c.a, c.b), -opaque(std::expm1(t))))
             << c.what << ": Q, rounding " << m.name;
     }
 }
@@ -139,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Gumbel2, ExactExponent, ::testing::ValuesIn(kExactExpon
 // The exponent is (-b)/u; a compiler that rewrote it into the other form
 // (valid only in round-to-nearest) would fail here.
 TEST(Gumbel2Rounding, SignIsFlippedBeforeTheDivision) {
+    ASSERT_TRUE(vorn_test::binary64_division_available()) << "no binary64 division to compare with";
     struct Input {
         double x, a, b;
     };
@@ -149,14 +153,14 @@ TEST(Gumbel2Rounding, SignIsFlippedBeforeTheDivision) {
         }
         ScopedRounding rounding(m.mode);
         for (const auto& in : inputs) {
-            const double u = std::pow(opaque(in.x), opaque(in.a));
-            const double flipped_first = opaque(-opaque(in.b)) / u;
-            const double flipped_after = -(opaque(in.b) / u);
+            const double u = opaque(std::pow(opaque(in.x), opaque(in.a)));
+            const double flipped_first = vorn_test::divide(-opaque(in.b), u);
+            const double flipped_after = -vorn_test::divide(opaque(in.b), u);
             ASSERT_NE(vorn_test::bits(flipped_first), vorn_test::bits(flipped_after))
                 << "inputs do not tell the two orders apart";
-            EXPECT_TRUE(same_value(vorn_cdf_gumbel2_P(in.x, in.a, in.b), std::exp(flipped_first)))
+            EXPECT_TRUE(same_value(vorn_cdf_gumbel2_P(in.x, in.a, in.b), opaque(std::exp(flipped_first))))
                 << "x = " << in.x << ", rounding " << m.name;
-            EXPECT_TRUE(same_value(vorn_cdf_gumbel2_Q(in.x, in.a, in.b), -std::expm1(flipped_first)))
+            EXPECT_TRUE(same_value(vorn_cdf_gumbel2_Q(in.x, in.a, in.b), -opaque(std::expm1(flipped_first))))
                 << "x = " << in.x << ", rounding " << m.name;
         }
     }

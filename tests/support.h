@@ -1,16 +1,24 @@
-// Helpers shared by the tests: bit-exact comparison of doubles and the four
-// IEEE rounding modes.
+// Helpers shared by the tests: bit-exact comparison of doubles, the four IEEE
+// rounding modes, and the tests' own evaluation of the formula.
 #ifndef VORN_TESTS_SUPPORT_H
 #define VORN_TESTS_SUPPORT_H
 
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#if defined(__i386__) && !defined(__SSE2_MATH__)
+#  include <emmintrin.h>
+#  define VORN_TEST_X87 1
+#else
+#  define VORN_TEST_X87 0
+#endif
 
 namespace vorn_test {
 
@@ -32,8 +40,7 @@ inline std::string show(double v) {
     return buf;
 }
 
-// Identical bit patterns, so that +0 and -0 differ; any NaN matches any NaN
-// unless the payload is asked for.
+// Identical bit patterns, so that +0 and -0 differ; any NaN matches any NaN.
 inline ::testing::AssertionResult same_value(double actual, double expected) {
     if (std::isnan(expected) ? std::isnan(actual) : bits(actual) == bits(expected)) {
         return ::testing::AssertionSuccess();
@@ -71,12 +78,68 @@ std::string case_name(const ::testing::TestParamInfo<T>& param) {
     return "case" + std::to_string(param.index);
 }
 
-// Keeps the compiler from folding an expression whose value depends on the
-// rounding mode at run time.
+// A binary64 value the compiler can neither fold nor keep in a wider
+// register: a volatile store rounds an x87 register to binary64, and the
+// load is an unknown that the current rounding mode applies to.
 inline double opaque(double v) {
     volatile double r = v;
     return r;
 }
+
+inline long double opaque_wide(long double v) {
+    volatile long double r = v;
+    return r;
+}
+
+// long double is the x87's format, whose division rounds to a 64-bit
+// significand.
+inline constexpr bool kLongDoubleIsX87 = LDBL_MANT_DIG == 64;
+
+// n / d as one binary64 division in the current rounding mode.  Built for
+// x87 arithmetic the tests divide with SSE2, whose division is binary64 by
+// construction (the C library keeps its rounding mode in step with the
+// x87's); nowhere else is there a second rounding to avoid.
+#if VORN_TEST_X87
+__attribute__((target("sse2"))) inline double sse2_divide(double n, double d) {
+    return _mm_cvtsd_f64(_mm_div_sd(_mm_set_sd(n), _mm_set_sd(d)));
+}
+inline bool binary64_division_available() {
+    return __builtin_cpu_supports("sse2");
+}
+inline double divide(double n, double d) {
+    return opaque(sse2_divide(opaque(n), opaque(d)));
+}
+#else
+inline bool binary64_division_available() {
+    return true;
+}
+inline double divide(double n, double d) {
+    return opaque(opaque(n) / opaque(d));
+}
+#endif
+
+// The formula as the tests write it, step by step, each intermediate a
+// binary64 value: the zero test, u = pow(x, a), t = (-b) / u, then exp(t) or
+// -expm1(t).  Calls the same math functions as the library, so the two must
+// agree bit for bit in every rounding mode.
+struct Formula {
+    static double exponent(double x, double a, double b) {
+        const double u = opaque(std::pow(opaque(x), opaque(a)));
+        return divide(-opaque(b), u);
+    }
+    static double P(double x, double a, double b) {
+        if (opaque(x) == 0.0) {
+            return 0.0;
+        }
+        return opaque(std::exp(exponent(x, a, b)));
+    }
+    static double Q(double x, double a, double b) {
+        if (opaque(x) == 0.0) {
+            return 1.0;
+        }
+        return -opaque(std::expm1(exponent(x, a, b)));
+    }
+};
 
 }  // namespace vorn_test
 
