@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Summarise the accuracy test's per-point errors.
 
-Reads the CSV that the accuracy test writes when VORN_ACCURACY_CSV is set,
-prints a Markdown table of the maximum errors by band of |t|, and draws the
-maximum error against |t| on log scales as an SVG picture.
+Reads the CSV files that the accuracy test writes when VORN_ACCURACY_CSV is
+set (one per platform, each with the four rounding modes), prints Markdown
+tables of the maximum errors, by band of |t| to nearest and by rounding
+mode, and draws the maximum error against |t| on log scales (the first
+file, to nearest) as an SVG picture.
 
-    VORN_ACCURACY_CSV=build/accuracy.csv build/default/tests/vorn_tests --gtest_filter='Gumbel2Accuracy.*'
-    python3 tools/accuracy_report.py build/accuracy.csv docs/accuracy.svg
+    VORN_ACCURACY_CSV=build/accuracy.csv build/default/tests/vorn_tests --gtest_filter='*InEveryMode.Within*'
+    python3 tools/accuracy_report.py docs/accuracy.svg build/accuracy.csv [more.csv ...]
 
 Only the Python standard library is used.
 """
@@ -16,6 +18,7 @@ import math
 import sys
 
 TINY = 2.0 ** -1022  # least normal binary64 number
+MODES = ["nearest", "upward", "downward", "toward-zero"]
 
 # Bands of |t| = b / x^a: (label, low, high), low inclusive.
 BANDS = [
@@ -40,7 +43,7 @@ def load(path):
     rows = []
     with open(path, newline="") as f:
         for r in csv.DictReader(f):
-            rows.append({k: (v if k == "group" else float(v)) for k, v in r.items()})
+            rows.append({k: (v if k in ("platform", "mode", "group") else float(v)) for k, v in r.items()})
     return rows
 
 
@@ -52,15 +55,16 @@ def fmt(v):
     return f"{v:.2e}".replace("e+", "e")
 
 
-def row(label, band):
-    """One table line: maxima of the errors and bounds over the band."""
+def row(label, band, keys=("err_p", "bound_p", "err_q", "bound_q", "err_naive_q")):
+    """One table line: the number of points and maxima over them."""
     cells = [label, str(len(band))]
-    for key in ("err_p", "bound_p", "err_q", "bound_q", "err_naive_q"):
+    for key in keys:
         cells.append(fmt(max(r[key] for r in band)))
     return "| " + " | ".join(cells) + " |"
 
 
-def table(rows):
+def bands_table(rows):
+    rows = [r for r in rows if r["mode"] == "nearest"]
     normal = [r for r in rows if abs(r["u"]) >= TINY]
     lines = [
         "| \\|t\\| | points | P: max error | P: largest bound | Q: max error | Q: largest bound "
@@ -77,12 +81,29 @@ def table(rows):
     return "\n".join(lines)
 
 
+def modes_table(rows):
+    """A line per rounding mode, over the points with normal x^a and t."""
+    lines = [
+        "| mode | points | P, \\|t\\| < 1 | P, any t | P: largest bound | Q | Q: largest bound |",
+        "|---|---:|---:|---:|---:|---:|---:|",
+    ]
+    for mode in MODES:
+        normal = [r for r in rows if r["mode"] == mode and abs(r["u"]) >= TINY and abs(r["t"]) >= TINY]
+        if not normal:
+            continue
+        small = [r for r in normal if abs(r["t"]) < 1.0]
+        cells = [mode, str(len(normal)), fmt(max(r["err_p"] for r in small))]
+        cells += [fmt(max(r[k] for r in normal)) for k in ("err_p", "bound_p", "err_q", "bound_q")]
+        lines.append("| " + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
 def svg(rows, path):
     """Maximum error in bins of log10|t|, three series, log-log axes.
 
     Two panels: the whole range of |t|, and the last twenty decades, where P
     and Q change most."""
-    normal = [r for r in rows if abs(r["u"]) >= TINY and abs(r["t"]) >= TINY]
+    normal = [r for r in rows if r["mode"] == "nearest" and abs(r["u"]) >= TINY and abs(r["t"]) >= TINY]
     series = [
         ("err_naive_q", "Q as 1 − exp(t)", "#c0392b", "5 3"),
         ("err_p", "P = exp(t)", "#2c3e50", ""),
@@ -160,12 +181,20 @@ def svg(rows, path):
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) < 3:
         print(__doc__, file=sys.stderr)
         return 2
-    rows = load(argv[1])
-    print(table(rows))
-    svg(rows, argv[2])
+    first = None
+    for path in argv[2:]:
+        rows = load(path)
+        first = first or rows
+        platform = rows[0]["platform"] if rows else path
+        print(f"### {platform}\n")
+        print(bands_table(rows))
+        print()
+        print(modes_table(rows))
+        print()
+    svg(first, argv[1])
     return 0
 
 

@@ -6,7 +6,10 @@
 //     u = x^a,   t = -b / u,   P = exp(t),   Q = -expm1(t),
 //
 // all from the exact inputs, and writes each value rounded correctly to
-// binary64 (round to nearest, subnormals included) as a hexadecimal float.
+// binary64 (subnormals included) as a hexadecimal float: u and t to
+// nearest, P and Q in each of the four rounding directions.  For the math
+// library's own accuracy it also writes exp and expm1 of the binary64 t,
+// correctly rounded to nearest.
 // Correct rounding is established with Ziv's strategy: the precision is
 // doubled until the error bound of the approximation decides the rounding.
 //
@@ -80,21 +83,24 @@ long exponent_of(mpfr_srcptr v) {
     return static_cast<long>(mpfr_get_exp(v));
 }
 
-// Rounds v to binary64 if an approximation with relative error below
-// 2^-err_bits decides the rounding, or if v is exact.  Subnormal results have
-// fewer significant bits, which the check takes into account.
-bool round_to_double(mpfr_srcptr v, bool exact, long err_bits, double* out) {
+constexpr mpfr_rnd_t kModes[] = {MPFR_RNDN, MPFR_RNDU, MPFR_RNDD, MPFR_RNDZ};
+constexpr int kModeCount = 4;
+
+// Rounds v to binary64 in the direction rnd if an approximation with
+// relative error below 2^-err_bits decides the rounding, or if v is exact.
+// Subnormal results have fewer significant bits, which the check takes into
+// account.
+bool round_to_double(mpfr_srcptr v, bool exact, long err_bits, mpfr_rnd_t rnd, double* out) {
     if (exact || mpfr_zero_p(v) || mpfr_inf_p(v)) {
-        *out = mpfr_get_d(v, MPFR_RNDN);
+        *out = mpfr_get_d(v, rnd);
         return true;
     }
     const long e = exponent_of(v);
-    if (e > 1025) {  // far beyond DBL_MAX: infinity whatever the error
-        *out = mpfr_get_d(v, MPFR_RNDN);
-        return true;
-    }
-    if (e < -1076) {  // far below half the least subnormal: zero
-        *out = mpfr_get_d(v, MPFR_RNDN);
+    if (e > 1025 || e < -1076) {
+        // Far beyond DBL_MAX, or far below half the least subnormal: the
+        // result is an infinity, the largest finite number, zero or the
+        // least subnormal, as the direction says, whatever the error.
+        *out = mpfr_get_d(v, rnd);
         return true;
     }
     long bits = e + 1074;  // significant bits of a subnormal in [2^(e-1), 2^e)
@@ -105,17 +111,54 @@ bool round_to_double(mpfr_srcptr v, bool exact, long err_bits, double* out) {
         bits = 1;
     }
     // Rounding to nearest is decided when rounding toward zero to one more
-    // bit is (the exact value is never a midpoint here).
-    if (!mpfr_can_round(v, err_bits, MPFR_RNDN, MPFR_RNDZ, bits + 1)) {
+    // bit is (the exact value is never a midpoint here); a directed rounding
+    // is decided when every value within the error rounds alike.
+    const bool decided = rnd == MPFR_RNDN ? mpfr_can_round(v, err_bits, MPFR_RNDN, MPFR_RNDZ, bits + 1)
+                                          : mpfr_can_round(v, err_bits, MPFR_RNDN, rnd, bits);
+    if (!decided) {
         return false;
     }
-    *out = mpfr_get_d(v, MPFR_RNDN);
+    *out = mpfr_get_d(v, rnd);
     return true;
 }
 
 struct Reference {
-    double u, t, p, q;
+    double u, t;                          // to nearest
+    double exp_t, expm1_t;                // exp and expm1 of the binary64 t, to nearest
+    double p[kModeCount], q[kModeCount];  // in the directions of kModes
 };
+
+// exp(t) < 2^-1154 for t < -800: P rounds to +0 (or up to the least
+// subnormal) and Q to 1 (or down to the number below it).
+void far_lower_tail(Reference& r) {
+    for (int m = 0; m < kModeCount; ++m) {
+        r.p[m] = kModes[m] == MPFR_RNDU ? 0x1p-1074 : 0.0;
+        r.q[m] = kModes[m] == MPFR_RNDD || kModes[m] == MPFR_RNDZ ? 0x1.fffffffffffffp-1 : 1.0;
+    }
+}
+
+// exp(t) and expm1(t) of a binary64 t, correctly rounded to nearest: the
+// references for the math library's own two functions.
+void math_functions_at(double t_rn, Reference& r) {
+    if (!std::isfinite(t_rn) || t_rn == 0.0 || t_rn < -800.0) {
+        r.exp_t = std::isnan(t_rn) ? t_rn : (t_rn == 0.0 ? 1.0 : (t_rn < 0.0 ? 0.0 : t_rn));
+        r.expm1_t = std::isnan(t_rn) ? t_rn : (t_rn == 0.0 ? t_rn : (t_rn < 0.0 ? -1.0 : t_rn));
+        return;
+    }
+    for (mpfr_prec_t prec = kStartPrecision; prec <= kMaxPrecision; prec *= 2) {
+        Real t(53), e(prec), m(prec);
+        mpfr_set_d(t, t_rn, MPFR_RNDN);
+        mpfr_exp(e, t, MPFR_RNDN);
+        mpfr_expm1(m, t, MPFR_RNDN);
+        const long prec_bits = static_cast<long>(prec);
+        if (round_to_double(e, false, prec_bits - 1, MPFR_RNDN, &r.exp_t) &&
+            round_to_double(m, false, prec_bits - 1, MPFR_RNDN, &r.expm1_t)) {
+            return;
+        }
+    }
+    std::fprintf(stderr, "gumbel2_reference: no correct rounding of exp or expm1 at t=%a\n", t_rn);
+    std::exit(1);
+}
 
 // u = x^a, t = -b/u, P = exp(t), Q = -expm1(t), each correctly rounded.
 Reference evaluate(const Input& in) {
@@ -131,11 +174,14 @@ Reference evaluate(const Input& in) {
         mpfr_neg(t, t, MPFR_RNDN);
         Reference r{};
         const long prec_bits = static_cast<long>(prec);
-        bool ok = round_to_double(u, u_exact, prec_bits - 1, &r.u) && round_to_double(t, t_exact, prec_bits - 2, &r.t);
-        if (ok && mpfr_cmp_si(t, -800) < 0) {
-            // exp(t) < 2^-1154: P rounds to +0 and Q to 1, whatever the error.
-            r.p = 0.0;
-            r.q = 1.0;
+        bool ok = round_to_double(u, u_exact, prec_bits - 1, MPFR_RNDN, &r.u) &&
+                  round_to_double(t, t_exact, prec_bits - 2, MPFR_RNDN, &r.t);
+        if (!ok) {
+            continue;
+        }
+        math_functions_at(r.t, r);
+        if (mpfr_cmp_si(t, -800) < 0) {
+            far_lower_tail(r);
             return r;
         }
         // An absolute error |t| 2^(2-prec) in t becomes a relative error of the
@@ -147,8 +193,10 @@ Reference evaluate(const Input& in) {
         mpfr_expm1(q, t, MPFR_RNDN);
         mpfr_neg(q, q, MPFR_RNDN);
         // exp and expm1 are exact only at t = 0, which the zero test covers.
-        ok = ok && round_to_double(p, false, prec_bits - 4 - t_magnitude, &r.p) &&
-             round_to_double(q, false, prec_bits - 4 - t_magnitude, &r.q);
+        for (int m = 0; ok && m < kModeCount; ++m) {
+            ok = round_to_double(p, false, prec_bits - 4 - t_magnitude, kModes[m], &r.p[m]) &&
+                 round_to_double(q, false, prec_bits - 4 - t_magnitude, kModes[m], &r.q[m]);
+        }
         if (ok) {
             return r;
         }
@@ -315,12 +363,18 @@ int main(int argc, char** argv) {
     }
     std::fprintf(out,
                  "# Type-2 Gumbel CDF reference values, written by tools/gumbel2_reference.cpp with MPFR.\n"
-                 "# Each value is the exact one for the binary64 inputs x, a, b, rounded to nearest binary64:\n"
-                 "#   u = x^a, t = -b/u, P = exp(t), Q = -expm1(t).\n"
-                 "# group x a b u t P Q\n");
+                 "# Each value is the exact one for the binary64 inputs x, a, b, correctly rounded to binary64:\n"
+                 "#   u = x^a and t = -b/u to nearest;\n"
+                 "#   exp, expm1: exp(t) and expm1(t) of that binary64 t, to nearest;\n"
+                 "#   P = exp(-b/x^a) and Q = -expm1(-b/x^a) to nearest, upward, downward and toward zero.\n"
+                 "# group x a b u t exp expm1 P Q P_up Q_up P_down Q_down P_zero Q_zero\n");
     for (const Input& in : inputs()) {
         const Reference r = evaluate(in);
-        std::fprintf(out, "%s %a %a %a %a %a %a %a\n", in.group, in.x, in.a, in.b, r.u, r.t, r.p, r.q);
+        std::fprintf(out, "%s %a %a %a %a %a %a %a", in.group, in.x, in.a, in.b, r.u, r.t, r.exp_t, r.expm1_t);
+        for (int m = 0; m < kModeCount; ++m) {
+            std::fprintf(out, " %a %a", r.p[m], r.q[m]);
+        }
+        std::fprintf(out, "\n");
     }
     if (std::fclose(out) != 0) {
         std::perror(argv[1]);
