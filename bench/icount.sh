@@ -17,7 +17,8 @@ for bin in "$dir"/bench/icount_gumbel2_*; do
     kind=${bin##*/icount_gumbel2_}
     setup=$(count "$bin" setup)
     for pair in "P vorn-P floor-P" "Q vorn-Q floor-Q" "x=0 vorn-zero plain-zero"; do
-        set -- $pair
+        read -r -a words <<<"$pair"
+        set -- "${words[@]}"
         ours=$(count "$bin" "$2")
         floor=$(count "$bin" "$3")
         awk -v k="$kind" -v f="$1" -v s="$setup" -v o="$ours" -v fl="$floor" -v n="$calls" \
