@@ -13,8 +13,6 @@
 
 #include "../fp/binary64.h"
 
-VORN_STRICT_FP_BEGIN
-
 namespace vorn {
 namespace gumbel2 {
 // Internal linkage: every translation unit that includes this has its own
@@ -22,25 +20,24 @@ namespace gumbel2 {
 namespace {
 
 // x is pinned before the test as well, so that a constant x of the caller's
-// is still compared at run time (a signalling NaN raises invalid there).
+// is still tested at run time.
 inline bool at_zero(double& x) noexcept {
     x = fp::pin(x);
-    return x == 0.0;
+    return fp::is_zero(x);
 }
 
-// u = x^a with the exponent a itself.  The inputs are pinned after the zero
-// test, so that nothing about a reaches the FPU on the x = 0 path (an x87
-// load of a signalling NaN would raise invalid) and no compiler can turn a
-// known a into a multiplication or a reciprocal.
-inline double power(double x, double a) noexcept {
-    return fp::pin(std::pow(fp::pin(x), fp::pin(a)));
+// u = x^a with the exponent a itself.  a and b are pinned after the zero
+// test, where they are first needed, and no compiler can turn a known a into
+// a multiplication or a reciprocal.
+inline double power(double x, const double& a) noexcept {
+    return fp::pin(std::pow(fp::pin(x), fp::pin_from(a)));
 }
 
 // t = (-b) / u: the sign flips first, then one division, rounded in the
 // current mode, so that under directed rounding t is not -(b / u).  A zero u
 // is not guarded: it gives an infinity, or NaN for b = 0.
-inline double exponent(double u, double b) noexcept {
-    return fp::divide(fp::negate(fp::pin(b)), u);
+inline double exponent(double u, const double& b) noexcept {
+    return fp::pin(fp::negated_quotient(fp::pin_from(b), u));
 }
 
 struct Lower {
@@ -56,11 +53,32 @@ struct Upper {
 };
 
 template <class Tail>
-inline double evaluate(double x, double a, double b) noexcept {
+inline double beyond_zero(double x, const double& a, const double& b) noexcept {
+    return Tail::from_exponent(exponent(power(x, a), b));
+}
+
+#if VORN_X87_MATH
+// On x87 the code beyond the zero test is a call of its own, and a and b go
+// to it by address: a function that uses them as doubles loads its
+// arguments onto the x87 stack on entry, before the test, and loading a
+// signalling NaN raises invalid.  Moved by address they are copied as
+// integers.
+template <class Tail>
+__attribute__((__noinline__)) double beyond_zero_x87(double x, const double* a, const double* b) noexcept {
+    return beyond_zero<Tail>(x, *a, *b);
+}
+#endif
+
+template <class Tail>
+inline double evaluate(double x, const double& a, const double& b) noexcept {
     if (at_zero(x)) {
         return Tail::kAtZero;
     }
-    return Tail::from_exponent(exponent(power(x, a), b));
+#if VORN_X87_MATH
+    return beyond_zero_x87<Tail>(x, &a, &b);
+#else
+    return beyond_zero<Tail>(x, a, b);
+#endif
 }
 
 // Points per block: the power pass fills a buffer of this many values before
@@ -94,13 +112,14 @@ void evaluate_strided(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, co
             double xi = load(x + k * x_step);
             zero[i] = at_zero(xi);
             if (!zero[i]) {
-                u[i] = power(xi, load(a + k * a_step));
+                const double ai = load(a + k * a_step);
+                u[i] = power(xi, ai);
             }
         }
         for (std::ptrdiff_t i = 0; i < count; ++i) {
             const std::ptrdiff_t k = start + i;
-            store(out + k * out_step,
-                  zero[i] ? Tail::kAtZero : Tail::from_exponent(exponent(u[i], load(b + k * b_step))));
+            const double bi = load(b + k * b_step);
+            store(out + k * out_step, zero[i] ? Tail::kAtZero : Tail::from_exponent(exponent(u[i], bi)));
         }
     }
 }
@@ -108,7 +127,5 @@ void evaluate_strided(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, co
 }  // namespace
 }  // namespace gumbel2
 }  // namespace vorn
-
-VORN_STRICT_FP_END
 
 #endif  // VORN_SRC_CDF_GUMBEL2_FORMULA_H

@@ -1,38 +1,33 @@
 // Binary64 arithmetic as IEEE 754 defines it, whatever the compiler, the
 // target's evaluation format or the caller's build options.
 //
-// Three tools, used for every step of vorn's formulas:
+// The tools for every step of vorn's formulas:
 //
-//   pin(v)        hands v on as a binary64 value produced at this point of
-//                 the program, unknown to the optimiser;
-//   negate(v)     flips the sign;
-//   divide(n, d)  one binary64 division, rounded once in the current mode.
+//   pin(v)                hands v on as a binary64 value produced at this
+//                         point of the program, unknown to the optimiser
+//                         (pin_from for an argument, read where it lies);
+//   is_zero(v)            v == 0.0 (either sign), on the bits;
+//   negate(v)             -v;
+//   negated_quotient(n, d)  (-n) / d: the sign flipped first, then one
+//                         binary64 division rounded once in the current mode.
+//
+// The comparison and the division are not written as C++ floating-point
+// operations, so no floating-point licence of the compiler's (no NaNs, no
+// signed zeros, reciprocals) can reach them, announced or not.
 #ifndef VORN_SRC_FP_BINARY64_H
 #define VORN_SRC_FP_BINARY64_H
 
 #include <cstdint>
+#include <cstring>
 
 // Value-changing floating-point modes that the compiler announces.  GCC
 // announces each of its flags; Clang announces -ffast-math, -Ofast,
-// -ffp-model=fast and -ffinite-math-only, and the pragma below pins its
-// other ones; MSVC announces /fp:fast.
+// -ffp-model=fast and -ffinite-math-only; MSVC announces /fp:fast.  Clang's
+// other licences define no macro, and find nothing here to work on.
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__) ||             \
     defined(__ASSOCIATIVE_MATH__) || defined(__RECIPROCAL_MATH__) || defined(__NO_SIGNED_ZEROS__) || \
     defined(__NO_TRAPPING_MATH__) || defined(_M_FP_FAST)
 #  error "vorn needs IEEE 754 semantics: build it without -ffast-math, -Ofast or value-changing FP flags"
-#endif
-
-// Clang's -fno-signed-zeros, -freciprocal-math, -fassociative-math,
-// -funsafe-math-optimizations, -fno-honor-nans, -fno-honor-infinities and
-// -fapprox-func define no macro.  Under this pragma the comparisons and the
-// division carry none of those licences, and every value that enters a math
-// function comes from pin(), so no rewrite has anything left to work on.
-#if defined(__clang__)
-#  define VORN_STRICT_FP_BEGIN _Pragma("float_control(precise, on, push)")
-#  define VORN_STRICT_FP_END _Pragma("float_control(pop)")
-#else
-#  define VORN_STRICT_FP_BEGIN
-#  define VORN_STRICT_FP_END
 #endif
 
 // The x87 unit evaluates in extended precision (FLT_EVAL_METHOD 2); SSE2
@@ -43,45 +38,90 @@
 #  define VORN_X87_MATH 0
 #endif
 
-VORN_STRICT_FP_BEGIN
-
 namespace vorn {
 namespace fp {
 // Internal linkage: every translation unit that includes this has its own
 // copy, and no symbol of it reaches an archive or a shared object.
 namespace {
 
-// The empty asm is volatile and clobbers memory, so the value is opaque (no
-// constant folding, no algebra across it) and stays in program order with
-// every call, fesetround included, even once inlined into a caller that was
-// compiled without -frounding-math.  On x87 the operand lives in memory,
-// which is also what rounds an extended register to binary64.
-inline double pin(double v) noexcept {
-#if defined(__GNUC__) && defined(__SSE2_MATH__)
-    __asm__ __volatile__("" : "+x"(v) : : "memory");
-#elif defined(__GNUC__) && defined(__aarch64__)
-    __asm__ __volatile__("" : "+w"(v) : : "memory");
-#elif defined(__GNUC__)
-    __asm__ __volatile__("" : "+m"(v) : : "memory");
-#else
-    volatile double stored = v;
-    v = stored;
-#endif
+inline std::uint64_t bits_of(double v) noexcept {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+inline double from_bits(std::uint64_t bits) noexcept {
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
     return v;
 }
 
-// -v: exact for every input, so the only licence that could touch it is the
-// one about the sign of zero, which the guards above refuse (GCC) or the
-// pragma withdraws (Clang).  Flipping the bits through an integer register
-// would do the same in three instructions instead of one.
+// The empty asm is volatile and clobbers memory, so the value is opaque (no
+// constant folding, no algebra across it) and stays in program order with
+// every call, fesetround included, even once inlined into a caller that was
+// compiled without -frounding-math.
+//
+// On x87 the value goes through memory as an integer: storing an x87
+// register as a double is what rounds it to binary64, and an argument that
+// is only ever moved as an integer is not loaded onto the x87 stack, where a
+// signalling NaN would raise invalid.
+#if VORN_X87_MATH
+inline double pin(double v) noexcept {
+    std::uint64_t bits = bits_of(v);
+    __asm__ __volatile__("" : "+m"(bits) : : "memory");
+    return from_bits(bits);
+}
+#else
+inline double pin(double v) noexcept {
+#  if defined(__GNUC__) && defined(__SSE2_MATH__)
+    __asm__ __volatile__("" : "+x"(v) : : "memory");
+#  elif defined(__GNUC__) && defined(__aarch64__)
+    __asm__ __volatile__("" : "+w"(v) : : "memory");
+#  elif defined(__GNUC__)
+    __asm__ __volatile__("" : "+m"(v) : : "memory");
+#  else
+    volatile double stored = v;
+    v = stored;
+#  endif
+    return v;
+}
+#endif
+
+// pin() of a value in memory, read as an integer: for the function's own
+// arguments, which on i386 arrive on the stack and can then be passed on
+// without an x87 load.
+inline double pin_from(const double& v) noexcept {
+#if VORN_X87_MATH
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    __asm__ __volatile__("" : "+m"(bits) : : "memory");
+    return from_bits(bits);
+#else
+    return pin(v);
+#endif
+}
+
+// +0 and -0 compare equal to zero; a NaN does not.  On the bits, this is the
+// IEEE comparison without touching the FPU: nothing can assume NaNs away
+// from it, and a signalling NaN raises nothing here (pow raises invalid for
+// it next).
+inline bool is_zero(double v) noexcept {
+    return (bits_of(v) << 1) == 0;
+}
+
+// -v, exact for every input.
 inline double negate(double v) noexcept {
+#if VORN_X87_MATH
+    return from_bits(bits_of(v) ^ UINT64_C(0x8000000000000000));  // no x87 load of a signalling NaN
+#else
     return -v;
+#endif
 }
 
 #if VORN_X87_MATH
 
-// n / d rounded once to binary64 on the x87 unit, in the caller's rounding
-// mode and with the flags a binary64 division raises.
+// (-n) / d rounded once to binary64 on the x87 unit, in the caller's
+// rounding mode and with the flags a binary64 division raises.
 //
 // The precision control is set to 53 bits for the one fdiv (and restored),
 // which fixes the significand; the x87 exponent range is wider than
@@ -92,7 +132,8 @@ inline double negate(double v) noexcept {
 // and the scaled-back quotient is a binary64 number, so the final store is
 // exact, unless the quotient exceeds binary64's range, where the store is
 // the overflow that binary64 arithmetic would give.
-inline double divide(double n, double d) noexcept {
+inline double negated_quotient(double n, double d) noexcept {
+    const double minus_n = negate(n);
     double q;
     std::uint16_t saved_cw;
     std::uint16_t cw53;
@@ -117,15 +158,41 @@ inline double divide(double n, double d) noexcept {
         "fstpl %[q]\n\t"
         "fldcw %[saved]\n\t"
         : [q] "=m"(q), [saved] "=m"(saved_cw), [cw53] "=m"(cw53)
-        : [n] "m"(n), [d] "m"(d), [down] "m"(down), [up] "m"(up)
+        : [n] "m"(minus_n), [d] "m"(d), [down] "m"(down), [up] "m"(up)
         : "eax", "cc", "memory", "st", "st(1)");
     return q;
 }
 
+#elif defined(__GNUC__) && defined(__SSE2_MATH__)
+
+inline double negated_quotient(double n, double d) noexcept {
+    const double sign = from_bits(UINT64_C(0x8000000000000000));
+    __asm__ __volatile__(
+        "xorpd %[sign], %[n]\n\t"
+        "divsd %[d], %[n]"
+        : [n] "+x"(n)
+        : [d] "x"(d), [sign] "x"(sign)
+        : "memory");
+    return n;
+}
+
+#elif defined(__GNUC__) && defined(__aarch64__)
+
+inline double negated_quotient(double n, double d) noexcept {
+    __asm__ __volatile__(
+        "fneg %d[n], %d[n]\n\t"
+        "fdiv %d[n], %d[n], %d[d]"
+        : [n] "+w"(n)
+        : [d] "w"(d)
+        : "memory");
+    return n;
+}
+
 #else
 
-inline double divide(double n, double d) noexcept {
-    return pin(pin(n) / pin(d));
+// Elsewhere the division is the compiler's, between opaque values.
+inline double negated_quotient(double n, double d) noexcept {
+    return pin(pin(negate(n)) / pin(d));
 }
 
 #endif
@@ -133,7 +200,5 @@ inline double divide(double n, double d) noexcept {
 }  // namespace
 }  // namespace fp
 }  // namespace vorn
-
-VORN_STRICT_FP_END
 
 #endif  // VORN_SRC_FP_BINARY64_H
