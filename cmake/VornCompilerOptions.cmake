@@ -10,9 +10,16 @@
 # options would stop a consumer's link-time optimisation from inlining it
 # (GCC refuses to inline across differing -frounding-math or -ffp-contract).
 function(vorn_strict_fp_target target)
+  # Clang 14 implements -frounding-math only for x86; elsewhere it warns and
+  # ignores it, and the tests rely on their volatile values there.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
+    set(rounding "")
+  else()
+    set(rounding -frounding-math)
+  endif()
   target_compile_options(${target} PRIVATE
-    $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:-frounding-math -ffp-contract=off>
-    $<$<COMPILE_LANG_AND_ID:C,GNU,Clang,AppleClang>:-frounding-math -ffp-contract=off>
+    $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:${rounding} -ffp-contract=off>
+    $<$<COMPILE_LANG_AND_ID:C,GNU,Clang,AppleClang>:${rounding} -ffp-contract=off>
     $<$<COMPILE_LANG_AND_ID:CXX,MSVC>:/fp:strict>
     $<$<COMPILE_LANG_AND_ID:C,MSVC>:/fp:strict>)
 endfunction()
@@ -33,19 +40,27 @@ function(vorn_library_options target)
       target_compile_options(${target} PRIVATE -fno-semantic-interposition)
     endif()
   endif()
-  if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    # Drop the C++ runtime the C++ driver adds to every link, and make every
-    # unresolved symbol a link error rather than a load-time surprise
-    # (sanitizer runtimes are resolved by the executable, hence the exception).
-    target_link_options(${target} PRIVATE
-      $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:LINKER:--as-needed>)
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND type STREQUAL "SHARED_LIBRARY")
+    # The C++ driver adds the C++ runtime to every link; --as-needed drops
+    # it, since the library uses nothing of it.  The C library is recorded
+    # as needed before that, as a shared library's dependencies should be,
+    # although no symbol of it is used today.
+    target_link_options(${target} PRIVATE "LINKER:--no-as-needed,-lc,--as-needed")
+    # Every unresolved symbol is a link error rather than a load-time
+    # surprise (sanitizer runtimes are resolved by the executable).
     if(NOT VORN_SANITIZE)
-      target_link_options(${target} PRIVATE
-        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:LINKER:--no-undefined>)
+      target_link_options(${target} PRIVATE LINKER:--no-undefined)
     endif()
   endif()
   if(VORN_ENABLE_LTO AND type STREQUAL "STATIC_LIBRARY")
     vorn_static_lto(${target})
+  endif()
+  # On ELF the exported functions carry the version node VORN_0, and
+  # everything else is local.
+  if(type STREQUAL "SHARED_LIBRARY" AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    set(map ${PROJECT_SOURCE_DIR}/src/vorn.map)
+    target_link_options(${target} PRIVATE LINKER:--version-script=${map})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
   endif()
 endfunction()
 
@@ -115,6 +130,7 @@ function(vorn_library_target target)
   get_target_property(type ${target} TYPE)
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
+    $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   target_compile_features(${target} PRIVATE cxx_std_17)
   target_compile_definitions(${target} PRIVATE VORN_BUILDING_LIBRARY)

@@ -8,6 +8,7 @@
  * vorn computes with expm1, keeps all its digits.
  */
 #include <errno.h>
+#include <float.h>
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -22,7 +23,7 @@ static int parse_positive(const char *text, double *out) {
     double value;
     errno = 0;
     value = strtod(text, &end);
-    if (end == text || *end != '\0' || errno == ERANGE || !isfinite(value) || !(value > 0.0)) {
+    if (end == text || *end != '\0' || errno == ERANGE || !(value > 0.0 && value <= DBL_MAX)) {
         return 0;
     }
     *out = value;
@@ -87,7 +88,7 @@ int main(int argc, char **argv) {
         const double x = pow(b, 1.0 / a) * pow(10.0, -0.5 * k / a);
         char cells[3][32];
         double p;
-        if (!isfinite(x) || x == 0.0) {
+        if (!(x > 0.0 && x <= DBL_MAX)) {
             continue; /* this |t| needs an x outside binary64's range */
         }
         p = vorn_cdf_gumbel2_P(x, a, b);

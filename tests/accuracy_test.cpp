@@ -14,27 +14,32 @@
 // error budget below uses it.  A distance D from the value rounded to nearest
 // is an error of at most D + 1/2 ulp.
 //
-// Error budget.  With U = 2^-53, the reference values u = x^a, t = -b/u, and
-// D_pow, D_exp, D_expm1 the platform's distances in the current mode:
+// Error budget.  With the reference values u = x^a, t = -b/u, and D_pow,
+// D_exp, D_expm1 the platform's distances in the current mode:
 //
-//   pow:      u' = u (1 + e_u),  |e_u| <= (D_pow + 1/2) max(2U, 2^-1074/|u|);
-//   division: t' = (-b/u') (1 + e_d), an absolute error of at most
-//             max(U |t|, 2^-1075) rounding to nearest, and max(2U |t|,
-//             2^-1074) in a directed mode (a whole ulp);
+//   pow:      u' is within du = (D_pow + 1/2) ulp(u) of u;
+//   division: t' = (-b/u')(1 + e) with |e| <= 2^-53 to nearest and 2^-52 in
+//             a directed mode, or an absolute error of half or one 2^-1074
+//             where t is subnormal;
 //
-// so the exponent is off by at most  dt = |t| e_u + (division error)  to
-// first order.  Both tails have derivative of magnitude e^t = P, so that dt
-// moves P and Q by P dt; exp or expm1 then adds D + 1/2 ulp of its own, and
-// the reference, itself rounded, 1/2 ulp to nearest and up to 1 ulp in a
-// directed mode:
+// so t' lies in [t - dt_below, t + dt_above], with dt_below = |t| (du + u e)
+// / (u - du) (infinite when du >= u: u' may be zero) and dt_above = |t| (du
+// + u e) / (u + du), plus the subnormal term.  Both tails have derivative of
+// magnitude e^t = P, so P and Q move by at most
 //
-//   |P' - P| <= (D_exp   + 1/2 + R + P dt / ulp(P)) ulp(P)
-//   |Q' - Q| <= (D_expm1 + 1/2 + R + P dt / ulp(Q)) ulp(Q)
+//   moved = P max(-expm1(-dt_below), expm1(dt_above))     (about P dt),
 //
-// For P the propagated term is about 3 |t| ulps: it grows with |t|, as the
-// problem's own condition number |t| does.  For Q it is a few ulps at most
-// wherever u and t are normal, since P |t| / Q = |t| / (e^|t| - 1) <= 1.
-// Terms of relative size 2^-40 and below are covered by a factor 1 + 2^-30.
+// exp or expm1 then adds D + 1/2 ulp of its own (of a result up to `moved`
+// larger), and the reference, itself rounded, 1/2 ulp to nearest and up to
+// 1 ulp in a directed mode:
+//
+//   |P' - P| <= (D_exp   + 1/2) + R + moved / ulp(P)   ulps
+//   |Q' - Q| <= (D_expm1 + 1/2) + R + moved / ulp(Q)   ulps
+//
+// For P the moved term is about 2 (D_pow + 1) |t| ulps where x^a is normal: it
+// grows with |t|, as the problem's own condition number |t| does.  For Q it is
+// a few ulps at most wherever u and t are normal, since P |t| / Q = |t| /
+// (e^|t| - 1) <= 1.  A factor 1 + 2^-30 covers the bound's own rounding.
 //
 // Where x^a leaves the binary64 range the premise about pow fails and the
 // formula saturates (t' is -0 or -inf to nearest); those points are checked
@@ -166,29 +171,45 @@ bool saturated(const Point& pt) {
     return pt.u == 0.0 || std::isinf(pt.u);
 }
 
-// P dt / ulp(y): the first-order error that the computed exponent t' carries
-// into a result y, in ulps of y.  2^-1075 is not a binary64 number, so the
-// subnormal error of the division is written as a multiple of 2^-1074.
-double propagated_ulps(const Point& pt, double y, bool nearest, const MathLibrary& m) {
+// How far the computed exponent t' can lie from t, below and above, and
+// what that does to the tails: both have derivative e^t = P, so an exponent
+// moved by -dt_below or +dt_above moves P and Q by at most
+// P max(-expm1(-dt_below), expm1(dt_above)).  No first-order approximation:
+// where pow's error is a large part of a subnormal x^a, the computed power
+// may be zero and t' -inf, and the bound says so.
+double moved_by(const Point& pt, bool nearest, const MathLibrary& m) {
+    const double u = std::fabs(pt.u);
     const double at = std::fabs(pt.t);
-    const double e_u = (m.pow + 0.5) * std::max(0x1p-52, 0x1p-1074 / std::fabs(pt.u));
-    const double from_pow = pt.p[0] * (at * e_u) / ulp(y);
-    const double division_ulps = nearest ? 0.5 : 1.0;  // of t, and of 2^-1074 among the subnormals
-    const double from_division = at >= 0x1p-1022 ? pt.p[0] * (2.0 * division_ulps * 0x1p-53 * at) / ulp(y)
-                                                 : pt.p[0] * division_ulps * (0x1p-1074 / ulp(y));
-    return from_pow + from_division;
+    const double du = (m.pow + 0.5) * ulp(u);                     // pow's absolute error
+    const double relative = nearest ? 0x1p-53 : 0x1p-52;          // the division's, normal t
+    const double absolute = nearest ? 0x1p-1074 / 2 : 0x1p-1074;  // and subnormal t
+    const double spread = du + u * relative;
+    const double below = u - du > 0.0 ? at * (spread / (u - du)) + absolute : std::numeric_limits<double>::infinity();
+    const double above = at * (spread / (u + du)) + absolute;
+    const double down = pt.p[0] * -std::expm1(-below);
+    // exp(t + dt_above) - P, without 0 * inf where P itself rounds to zero.
+    const double up = above < 700.0 ? pt.p[0] * std::expm1(above) : std::exp(pt.t + above);
+    return std::max(down, up);
 }
 
 struct Bounds {
     double p, q;
 };
 
+// In ulps of the mode's correctly rounded values.  exp and expm1 add their
+// own error, in ulps of a result that may be larger by the amount it moved;
+// the reference is half an ulp from the exact value to nearest, up to one in
+// a directed mode.
 Bounds bounds(const Point& pt, int mode, const MathLibrary& m) {
     const bool nearest = mode == 0;
     const double reference = nearest ? 0.5 : 1.0;
-    constexpr double kSecondOrder = 1.0 + 0x1p-30;
-    return {m.exp + 0.5 + reference + propagated_ulps(pt, pt.p[mode], nearest, m) * kSecondOrder,
-            m.expm1 + 0.5 + reference + propagated_ulps(pt, pt.q[mode], nearest, m) * kSecondOrder};
+    const double moved = moved_by(pt, nearest, m);
+    const double growth = 1.0 + 2.0 * moved / std::max(pt.p[0], 0x1p-1074);
+    constexpr double kSlack = 1.0 + 0x1p-30;  // the bound's own rounding
+    const auto in_ulps = [&](double function, double y) {
+        return ((function + 0.5) * std::min(growth, 0x1p1000) + reference + moved / ulp(y)) * kSlack;
+    };
+    return {in_ulps(m.exp, pt.p[mode]), in_ulps(m.expm1, pt.q[mode])};
 }
 
 // The upper tail as 1 - exp(t), for showing what the bound catches.
@@ -218,19 +239,22 @@ std::string mode_name(const ::testing::TestParamInfo<int>& info) {
 // The platform's pow, exp and expm1 at the file's arguments, against their
 // correctly rounded values, held to the distances recorded for the platform.
 TEST_P(InEveryMode, MathLibraryWithinItsMeasuredBounds) {
+    MathLibrary worst{};
+    {
+        ScopedRounding rounding(kRoundingModes[mode()].mode);
+        for (const Point& pt : reference()) {
+            if (!saturated(pt)) {
+                worst.pow = std::max(worst.pow, ulp_error(opaque(std::pow(opaque(pt.x), opaque(pt.a))), pt.u));
+            }
+            worst.exp = std::max(worst.exp, ulp_error(opaque(std::exp(opaque(pt.t))), pt.exp_t));
+            worst.expm1 = std::max(worst.expm1, ulp_error(opaque(std::expm1(opaque(pt.t))), pt.expm1_t));
+        }
+    }
+    // The measured row, in the file's format.
+    std::printf("%s %s %g %g %g\n", vorn_test::platform(), key(), worst.pow, worst.exp, worst.expm1);
     const MathLibrary* recorded = math_library(mode());
     ASSERT_NE(recorded, nullptr) << "no row for platform " << vorn_test::platform() << ", mode " << key() << " in "
                                  << VORN_MATHLIB_ULPS;
-    MathLibrary worst{};
-    ScopedRounding rounding(kRoundingModes[mode()].mode);
-    for (const Point& pt : reference()) {
-        if (!saturated(pt)) {
-            worst.pow = std::max(worst.pow, ulp_error(opaque(std::pow(opaque(pt.x), opaque(pt.a))), pt.u));
-        }
-        worst.exp = std::max(worst.exp, ulp_error(opaque(std::exp(opaque(pt.t))), pt.exp_t));
-        worst.expm1 = std::max(worst.expm1, ulp_error(opaque(std::expm1(opaque(pt.t))), pt.expm1_t));
-    }
-    std::printf("%-18s %-12s %6g %6g %6g\n", vorn_test::platform(), key(), worst.pow, worst.exp, worst.expm1);
     EXPECT_LE(worst.pow, recorded->pow) << "pow";
     EXPECT_LE(worst.exp, recorded->exp) << "exp";
     EXPECT_LE(worst.expm1, recorded->expm1) << "expm1";
@@ -250,14 +274,19 @@ TEST_P(InEveryMode, WithinTheErrorBudgetOfTheFormula) {
     }
     double worst_p = 0.0;
     double worst_q = 0.0;
-    ScopedRounding rounding(kRoundingModes[mode()].mode);
+    std::vector<Bounds> budget;  // worked out to nearest, before the mode changes
     for (const Point& pt : reference()) {
+        budget.push_back(bounds(pt, mode(), *m));
+    }
+    ScopedRounding rounding(kRoundingModes[mode()].mode);
+    for (std::size_t i = 0; i < reference().size(); ++i) {
+        const Point& pt = reference()[i];
         if (saturated(pt)) {
             continue;  // checked in PowerOutOfRangeSaturates
         }
         const double p = vorn_cdf_gumbel2_P(pt.x, pt.a, pt.b);
         const double q = vorn_cdf_gumbel2_Q(pt.x, pt.a, pt.b);
-        const Bounds bound = bounds(pt, mode(), *m);
+        const Bounds& bound = budget[i];
         const double err_p = ulp_error(p, pt.p[mode()]);
         const double err_q = ulp_error(q, pt.q[mode()]);
         EXPECT_LE(err_p, bound.p) << pt.group << " x=" << show(pt.x) << " a=" << pt.a << " b=" << pt.b << " t=" << pt.t
@@ -269,7 +298,7 @@ TEST_P(InEveryMode, WithinTheErrorBudgetOfTheFormula) {
         if (csv != nullptr) {
             std::fprintf(csv, "%s,%s,%s,%.17g,%.17g,%.6g,%.6g,%.6g,%.6g,%.6g\n", vorn_test::platform(), key(),
                          pt.group.c_str(), pt.u, pt.t, err_p, err_q,
-                         ulp_error(naive_upper_tail(pt.x, pt.a, pt.b), pt.q[mode()]), bound.p, bound.q);
+                         ulp_error(opaque(naive_upper_tail(pt.x, pt.a, pt.b)), pt.q[mode()]), bound.p, bound.q);
         }
     }
     if (csv != nullptr) {

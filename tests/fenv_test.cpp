@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "math_call_counter.h"
 #include "support.h"
@@ -22,9 +23,12 @@ using vorn_test::ScopedRounding;
 constexpr int kFlags = FE_INEXACT | FE_DIVBYZERO | FE_UNDERFLOW | FE_OVERFLOW | FE_INVALID;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kSignalingNaN = std::numeric_limits<double>::signaling_NaN();
+const double kSignalingNaN = vorn_test::from_bits(vorn_test::kSignalingNaNBits);
+constexpr std::uint64_t kSignalingNaNBits = vorn_test::kSignalingNaNBits;
 
-using Tail = double (*)(double, double, double);
+using vorn_test::bits;
+using vorn_test::call_with_bits;
+using vorn_test::Tail;
 
 struct NamedTail {
     const char* name;
@@ -73,10 +77,11 @@ TEST(Gumbel2Environment, FlagsRaisedBeforeACallSurviveIt) {
     }
 }
 
-// Flags that IEEE 754 and C's Annex F fix for these inputs, on every
-// platform: the division's own (division by zero, overflow, invalid,
-// inexact) and pow's domain error.  Whatever else the math library raises
-// is compared below with the tests' own evaluation of the steps.
+// Flags that the library's own division raises for these inputs, on every
+// platform (division by zero, overflow, invalid, inexact), and exp's
+// underflow.  Whatever else the math library raises (mingw-w64's pow, for
+// one, raises inexact rather than invalid for pow(-1, 0.5), and inexact for
+// pow(inf, 1)) is compared below with the tests' own evaluation of the steps.
 struct FlagCase {
     Input in;
     int p_flags;  // flags P must raise
@@ -86,8 +91,6 @@ struct FlagCase {
 const FlagCase kRaisingCases[] = {
     // pow underflows to zero, then -1 / 0 divides by zero.
     {{1e-200, 2.0, 1.0}, FE_DIVBYZERO, FE_DIVBYZERO},
-    // pow of a negative number to a non-integer power.
-    {{-1.0, 0.5, 1.0}, FE_INVALID, FE_INVALID},
     // exp(-5e307) underflows.
     {{2.0, 1.0, 1e308}, FE_UNDERFLOW | FE_INEXACT, 0},
     // The division overflows.
@@ -113,18 +116,20 @@ TEST(Gumbel2Environment, FlagsRaisedDuringACallReachTheCaller) {
 
 // A call raises exactly the flags of its steps: the zero test, pow, the
 // division, and exp or expm1, as the tests evaluate them one by one, in
-// every rounding mode.
+// every rounding mode.  (Signalling NaNs only where the tests' own code can
+// carry them, not on x87; SignalingNaNRaisesInvalid and
+// ExactPathsRaiseNothing pass them as bits everywhere.)
 TEST(Gumbel2Environment, FlagsAreThoseOfTheSteps) {
-    const Input inputs[] = {
-        {0.0, 1.0, 1.0},           {-0.0, kSignalingNaN, kSignalingNaN},
-        {2.0, 1.0, 1.0},           {1e10, 2.0, 1.0},
-        {1e-200, 2.0, 1.0},        {-1.0, 0.5, 1.0},
-        {2.0, 1.0, 1e308},         {0.5, 1.0, -1e308},
-        {kNaN, 1.0, 1.0},          {kInf, 1.0, kInf},
-        {1e-200, 2.0, 0.0},        {1e200, 2.0, 1.0},
-        {3.0, 1.0, 1e-320},        {kSignalingNaN, 1.0, 1.0},
-        {2.0, 1.0, kSignalingNaN},
+    std::vector<Input> inputs = {
+        {0.0, 1.0, 1.0},   {2.0, 1.0, 1.0},    {1e10, 2.0, 1.0},   {1e-200, 2.0, 1.0}, {-1.0, 0.5, 1.0},
+        {2.0, 1.0, 1e308}, {0.5, 1.0, -1e308}, {kNaN, 1.0, 1.0},   {kInf, 1.0, kInf},  {1e-200, 2.0, 0.0},
+        {1e200, 2.0, 1.0}, {3.0, 1.0, 1e-320}, {-0.0, kNaN, kNaN}, {1.0, 1.0, 0.0},    {kInf, 1.0, 1.0},
     };
+    if (!VORN_TEST_X87) {
+        inputs.push_back({-0.0, kSignalingNaN, kSignalingNaN});
+        inputs.push_back({kSignalingNaN, 1.0, 1.0});
+        inputs.push_back({2.0, 1.0, kSignalingNaN});
+    }
     using vorn_test::Formula;
     for (const auto& m : kRoundingModes) {
         ScopedRounding rounding(m.mode);
@@ -147,28 +152,29 @@ TEST(Gumbel2Environment, FlagsAreThoseOfTheSteps) {
 TEST(Gumbel2Environment, SignalingNaNRaisesInvalid) {
     for (const auto& tail : kTails) {
         std::feclearexcept(kFlags);
-        EXPECT_TRUE(std::isnan(tail.fn(kSignalingNaN, 1.0, 1.0))) << tail.name;
+        EXPECT_TRUE(std::isnan(call_with_bits(tail.fn, kSignalingNaNBits, bits(1.0), bits(1.0)))) << tail.name;
         EXPECT_TRUE(std::fetestexcept(FE_INVALID)) << tail.name;
     }
 }
 
 // At x = 0 nothing but the comparison is evaluated, so even signalling NaNs
-// in a and b raise nothing.
-TEST(Gumbel2Environment, ExactPathsRaiseNothing) {
-    const Input exact[] = {{0.0, 1.0, 1.0},
-                           {-0.0, kNaN, kNaN},
-                           {0.0, kInf, -kInf},
-                           {0.0, kSignalingNaN, 1.0},
-                           {-0.0, 2.0, kSignalingNaN},
-                           {0.0, kSignalingNaN, kSignalingNaN},
-                           {1.0, 1.0, 0.0},
-                           {kInf, 1.0, 1.0}};
+// in a and b raise nothing.  The inputs are bit patterns, so that a
+// signalling NaN reaches the function as it is on every target.
+TEST(Gumbel2Environment, ZeroPathRaisesNothing) {
+    const std::uint64_t snan = kSignalingNaNBits;
+    const struct {
+        std::uint64_t x, a, b;
+    } exact[] = {{bits(0.0), bits(1.0), bits(1.0)},    {bits(-0.0), bits(kNaN), bits(kNaN)},
+                 {bits(0.0), bits(kInf), bits(-kInf)}, {bits(0.0), snan, bits(1.0)},
+                 {bits(-0.0), bits(2.0), snan},        {bits(0.0), snan, snan}};
     for (const auto& tail : kTails) {
         for (const auto& in : exact) {
             std::feclearexcept(kFlags);
-            (void)tail.fn(in.x, in.a, in.b);
-            EXPECT_EQ(std::fetestexcept(kFlags), 0) << tail.name << "(" << in.x << ", " << in.a << ", " << in.b
-                                                    << ") raised " << flag_names(std::fetestexcept(kFlags));
+            (void)call_with_bits(tail.fn, in.x, in.a, in.b);
+            EXPECT_EQ(std::fetestexcept(kFlags), 0)
+                << tail.name << "(" << vorn_test::show(vorn_test::from_bits(in.x)) << ", "
+                << vorn_test::show(vorn_test::from_bits(in.a)) << ", " << vorn_test::show(vorn_test::from_bits(in.b))
+                << ") raised " << flag_names(std::fetestexcept(kFlags));
         }
     }
 }
@@ -188,9 +194,13 @@ TEST(Gumbel2Environment, ErrnoIsNeitherClearedNorInvented) {
 }
 
 TEST(Gumbel2Environment, ErrnoSetByTheMathLibraryReachesTheCaller) {
+#if defined(math_errhandling) && defined(MATH_ERRNO)
     if (!(math_errhandling & MATH_ERRNO)) {
         GTEST_SKIP() << "this math library does not report errors through errno";
     }
+#else
+    GTEST_SKIP() << "this C library does not say whether its math functions set errno (no math_errhandling)";
+#endif
     for (const auto& tail : kTails) {
         errno = 0;
         (void)tail.fn(-1.0, 0.5, 1.0);  // pow domain error
@@ -213,11 +223,23 @@ TEST(Gumbel2Environment, RoundingModeIsLeftAsFound) {
     }
 }
 
+#if !defined(VORN_TEST_COUNTS_MATH_CALLS)
+}  // namespace
+// Nothing counts; the tests below skip.
+struct vorn_math_calls vorn_math_calls;
+namespace {
+#endif
+
 class Gumbel2MathCalls : public ::testing::Test {
   protected:
     void SetUp() override {
+#if defined(VORN_TEST_COUNTS_MATH_CALLS)
         ASSERT_TRUE(vorn_math_calls_active()) << "the counting pow, exp and expm1 are not in effect";
         vorn_math_calls = {};
+#else
+        GTEST_SKIP() << "calls into the math library cannot be counted here: a Windows DLL binds pow, exp and expm1 "
+                        "when it is linked";
+#endif
     }
 };
 

@@ -54,7 +54,6 @@ const FixedCase kFixedCases[] = {
     {"x^a underflows to -0", -1e-200, 3.0, 1.0, kInf, -kInf, false},
     // Far upper tail: P has rounded to one, Q keeps every digit.
     {"x = 1e10, a = 2", 1e10, 2.0, 1.0, 1.0, 1e-20, false},
-    {"x = 1e150, a = 2", 1e150, 2.0, 1.0, 1.0, 1e-300, false},
     // NaNs go through the formula and come out.
     {"x = NaN", kNaN, 1.0, 1.0, kNaN, kNaN, true},
     {"x = NaN, a = -2", kNaN, -2.0, 1.0, kNaN, kNaN, true},

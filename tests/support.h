@@ -72,6 +72,25 @@ class ScopedRounding {
     int saved_;
 };
 
+// A signalling NaN, as bits: built for x87, C++ code that moves a double
+// moves it through the x87 stack, which quiets a signalling NaN (and raises
+// invalid) on the way.
+inline constexpr std::uint64_t kSignalingNaNBits = 0x7ff4000000000000ULL;
+
+using Tail = double (*)(double, double, double);
+
+// fn(x, a, b) with the arguments' bits as they are, signalling NaNs
+// included.  For x87 code the arguments go as integers: the i386 calling
+// convention passes a double and a 64-bit integer alike, on the stack.
+inline double call_with_bits(Tail fn, std::uint64_t x, std::uint64_t a, std::uint64_t b) {
+#if VORN_TEST_X87
+    using Raw = double (*)(std::uint64_t, std::uint64_t, std::uint64_t);
+    return reinterpret_cast<Raw>(reinterpret_cast<void (*)()>(fn))(x, a, b);
+#else
+    return fn(from_bits(x), from_bits(a), from_bits(b));
+#endif
+}
+
 // Names parameterised cases by their index in the table.
 template <typename T>
 std::string case_name(const ::testing::TestParamInfo<T>& param) {

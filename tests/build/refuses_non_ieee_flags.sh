@@ -7,10 +7,16 @@
 # a parent project's directory options, and a parent project's options on
 # the target after add_subdirectory.
 #
+# For another target than the build machine (CROSS=1 in the environment),
+# only the compiler's part runs, with the target's flags (TARGET_FLAGS) and
+# objdump (OBJDUMP); the CMake part builds for the build machine.
+#
 #   refuses_non_ieee_flags.sh SOURCE_DIR WORK_DIR C_COMPILER CXX_COMPILER CXX_COMPILER_ID GENERATOR
 set -euo pipefail
 
 src=$1 work=$2 cc=$3 cxx=$4 id=$5 generator=$6
+read -r -a target_flags <<<"${TARGET_FLAGS:-}"
+objdump=${OBJDUMP:-objdump}
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -29,8 +35,9 @@ GNU)
     neutral="-fassociative-math -ffp-contract=fast -fexcess-precision=fast -frounding-math"
     ;;
 Clang)
-    # Clang announces only these; the source withdraws the licences of the
-    # others.  -fno-honor-nans alone used to drop the NaN test of x = 0.
+    # Clang announces only these; the others find no floating-point
+    # operation in the source to apply to.  -fno-honor-nans alone used to
+    # drop the NaN test of x = 0.
     refused="-ffast-math -Ofast -ffinite-math-only -ffp-model=fast"
     neutral="-fno-signed-zeros -freciprocal-math -fassociative-math -funsafe-math-optimizations
              -fno-honor-nans -fno-honor-infinities -fapprox-func -fno-trapping-math -ffp-contract=fast"
@@ -43,15 +50,15 @@ esac
 
 # The functions' machine code, without the file name objdump starts with.
 code() {
-    objdump -d --no-show-raw-insn "$1" | tail -n +4
+    "$objdump" -d --no-show-raw-insn "$1" | tail -n +4
 }
 
 # 1. The compiler alone, the library's source with each flag.
 compile() { # output, flags...
     local out=$1
     shift
-    "$cxx" -std=c++17 -O2 -fno-exceptions -fno-rtti -fvisibility=hidden -DVORN_BUILDING_LIBRARY \
-        -I"$src/include" "$@" -c "$src/src/cdf/gumbel2.cpp" -o "$out"
+    "$cxx" "${target_flags[@]}" -std=c++17 -O2 -fno-exceptions -fno-rtti -fvisibility=hidden \
+        -DVORN_BUILDING_LIBRARY -I"$src/include" "$@" -c "$src/src/cdf/gumbel2.cpp" -o "$out"
 }
 compile "$work/plain.o" || fail "the library does not compile without extra flags"
 code "$work/plain.o" >"$work/plain.s"
@@ -68,6 +75,11 @@ for flag in $neutral; do
     diff -u "$work/plain.s" "$work/flag.s" >"$work/flag.diff" || { cat "$work/flag.diff"; fail "$cxx $flag changes the code"; }
     echo "ok: $flag changes nothing"
 done
+
+if [ "${CROSS:-0}" = 1 ]; then
+    echo "the CMake part runs in the builds for the build machine"
+    exit 0
+fi
 
 # 2. Through CMake: the same outcome whichever way the flag arrives.
 first_refused=${refused%% *}
