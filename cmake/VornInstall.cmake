@@ -1,5 +1,13 @@
-# Install rules: the header, the library, a CMake package and a pkg-config
-# file, all placed by GNUInstallDirs.
+# Install rules: the headers, the library, a CMake package and pkg-config
+# files, the man pages and the licence, all placed by GNUInstallDirs.
+#
+# The shared and the static library can share a prefix, installed by one
+# build (VORN_SHARED_AND_STATIC) or by two in either order: each kind has its
+# own export file, and the package and the .pc files installed by either
+# serve both.
+#
+# Components: "runtime" (the shared library itself) and "development"
+# (everything else), the contents of the two Debian packages.
 
 include(CMakePackageConfigHelpers)
 
@@ -8,32 +16,13 @@ set(VORN_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/vorn" CACHE STRING
 set(VORN_PKGCONFIG_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig" CACHE STRING
   "Installation directory of vorn.pc, relative to the prefix")
 
-install(TARGETS vorn
-  EXPORT vornTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/vorn"
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+  COMPONENT development
   FILES_MATCHING PATTERN "*.h")
-install(EXPORT vornTargets
-  NAMESPACE vorn::
-  DESTINATION ${VORN_CMAKE_DIR})
-
-configure_package_config_file(
-  "${PROJECT_SOURCE_DIR}/cmake/vornConfig.cmake.in"
-  "${PROJECT_BINARY_DIR}/vornConfig.cmake"
-  INSTALL_DESTINATION ${VORN_CMAKE_DIR})
-# The SONAME carries the major version, so the package promises the same.
-write_basic_package_version_file(
-  "${PROJECT_BINARY_DIR}/vornConfigVersion.cmake"
-  VERSION ${PROJECT_VERSION}
-  COMPATIBILITY SameMajorVersion)
-install(FILES
-  "${PROJECT_BINARY_DIR}/vornConfig.cmake"
-  "${PROJECT_BINARY_DIR}/vornConfigVersion.cmake"
-  DESTINATION ${VORN_CMAKE_DIR})
+install(FILES "${PROJECT_BINARY_DIR}/include/vorn/version.h"
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorn
+  COMPONENT development)
 
 # vorn.pc locates the prefix from its own directory when the install
 # directories are relative, so the installed tree can be moved, and
@@ -52,10 +41,88 @@ foreach(dir LIBDIR INCLUDEDIR)
     set(VORN_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
   endif()
 endforeach()
-if(BUILD_SHARED_LIBS)
-  set(VORN_PC_CFLAGS "")
-else()
-  set(VORN_PC_CFLAGS " -DVORN_STATIC")
+
+# One library target into its export set, and for the static library its
+# own .pc file, which names the archive itself: with both kinds in the
+# libdir, -lvorn is the shared library.
+function(vorn_install_library target)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY")
+    set(kind shared)
+  else()
+    set(kind static)
+  endif()
+  install(TARGETS ${target}
+    EXPORT vorn-${kind}-targets
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  install(EXPORT vorn-${kind}-targets
+    NAMESPACE vorn::
+    DESTINATION ${VORN_CMAKE_DIR}
+    COMPONENT development)
+  if(kind STREQUAL "static")
+    set(VORN_PC_ARCHIVE "${CMAKE_STATIC_LIBRARY_PREFIX}vorn${CMAKE_STATIC_LIBRARY_SUFFIX}")
+    configure_file("${PROJECT_SOURCE_DIR}/cmake/vorn-static.pc.in" "${PROJECT_BINARY_DIR}/vorn-static.pc" @ONLY)
+    install(FILES "${PROJECT_BINARY_DIR}/vorn-static.pc" DESTINATION ${VORN_PKGCONFIG_DIR} COMPONENT development)
+  endif()
+endfunction()
+
+vorn_install_library(vorn)
+if(TARGET vorn_static)
+  vorn_install_library(vorn_static)
 endif()
+
+configure_package_config_file(
+  "${PROJECT_SOURCE_DIR}/cmake/vornConfig.cmake.in"
+  "${PROJECT_BINARY_DIR}/vornConfig.cmake"
+  INSTALL_DESTINATION ${VORN_CMAKE_DIR})
+# The SONAME carries the major version, so the package promises the same.
+write_basic_package_version_file(
+  "${PROJECT_BINARY_DIR}/vornConfigVersion.cmake"
+  VERSION ${PROJECT_VERSION}
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  "${PROJECT_BINARY_DIR}/vornConfig.cmake"
+  "${PROJECT_BINARY_DIR}/vornConfigVersion.cmake"
+  DESTINATION ${VORN_CMAKE_DIR}
+  COMPONENT development)
+
+# The same vorn.pc from either kind of build: -lvorn is whichever library
+# the libdir holds, the shared one if both.
 configure_file("${PROJECT_SOURCE_DIR}/cmake/vorn.pc.in" "${PROJECT_BINARY_DIR}/vorn.pc" @ONLY)
-install(FILES "${PROJECT_BINARY_DIR}/vorn.pc" DESTINATION ${VORN_PKGCONFIG_DIR})
+install(FILES "${PROJECT_BINARY_DIR}/vorn.pc" DESTINATION ${VORN_PKGCONFIG_DIR} COMPONENT development)
+
+# Man pages, compressed as the man readers expect; the page of Q is a link
+# to the page of P, which describes both.
+find_program(VORN_GZIP gzip)
+set(VORN_MAN_SOURCE "${PROJECT_SOURCE_DIR}/docs/man/vorn_cdf_gumbel2_P.3")
+set(VORN_MAN_DIR "${PROJECT_BINARY_DIR}/man")
+if(VORN_GZIP)
+  add_custom_command(OUTPUT ${VORN_MAN_DIR}/vorn_cdf_gumbel2_P.3.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VORN_MAN_DIR}
+    COMMAND ${VORN_GZIP} -9n -c ${VORN_MAN_SOURCE} > ${VORN_MAN_DIR}/vorn_cdf_gumbel2_P.3.gz
+    COMMAND ${CMAKE_COMMAND} -E create_symlink vorn_cdf_gumbel2_P.3.gz ${VORN_MAN_DIR}/vorn_cdf_gumbel2_Q.3.gz
+    DEPENDS ${VORN_MAN_SOURCE}
+    COMMENT "Compressing the man page"
+    VERBATIM)
+  add_custom_target(vorn_man_pages ALL DEPENDS ${VORN_MAN_DIR}/vorn_cdf_gumbel2_P.3.gz)
+  set(VORN_MAN_SUFFIX ".gz")
+else()
+  file(MAKE_DIRECTORY ${VORN_MAN_DIR})
+  configure_file(${VORN_MAN_SOURCE} ${VORN_MAN_DIR}/vorn_cdf_gumbel2_P.3 COPYONLY)
+  file(CREATE_LINK vorn_cdf_gumbel2_P.3 ${VORN_MAN_DIR}/vorn_cdf_gumbel2_Q.3 SYMBOLIC COPY_ON_ERROR)
+  set(VORN_MAN_SUFFIX "")
+endif()
+install(FILES
+  ${VORN_MAN_DIR}/vorn_cdf_gumbel2_P.3${VORN_MAN_SUFFIX}
+  ${VORN_MAN_DIR}/vorn_cdf_gumbel2_Q.3${VORN_MAN_SUFFIX}
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man3
+  COMPONENT development)
+
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/CHANGELOG.md" "${PROJECT_SOURCE_DIR}/README.md"
+  DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  COMPONENT docs)
+
+include(VornPackaging)

@@ -1,0 +1,83 @@
+# Debian packages with CPack, from the components of the install rules:
+#
+#   libvorn0     the shared library, in the multiarch libdir
+#   libvorn-dev  headers, the .so link, the static library, the CMake
+#                package, the .pc files and the man pages
+#
+# after a build with both libraries (the release preset):
+#
+#   cpack --config build/release/CPackConfig.cmake -B build/packages
+#
+# Each package carries the copyright file and the changelog where Debian
+# keeps them; a plain `cmake --install` puts the licence under
+# share/doc/vorn instead.
+
+set(VORN_DEB_DOC_DIR ${PROJECT_BINARY_DIR}/debian)
+file(MAKE_DIRECTORY ${VORN_DEB_DOC_DIR})
+configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${VORN_DEB_DOC_DIR}/copyright COPYONLY)
+set(VORN_DEB_DOCS ${VORN_DEB_DOC_DIR}/copyright)
+if(VORN_GZIP)
+  add_custom_command(OUTPUT ${VORN_DEB_DOC_DIR}/changelog.gz
+    COMMAND ${VORN_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/cmake/debian/changelog > ${VORN_DEB_DOC_DIR}/changelog.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/debian/changelog
+    VERBATIM)
+  add_custom_target(vorn_debian_changelog ALL DEPENDS ${VORN_DEB_DOC_DIR}/changelog.gz)
+  list(APPEND VORN_DEB_DOCS ${VORN_DEB_DOC_DIR}/changelog.gz)
+endif()
+# Only for the packages: a component-wise install, as CPack does, and not a
+# full one.
+install(FILES ${VORN_DEB_DOCS}
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/libvorn0
+  COMPONENT runtime_deb
+  EXCLUDE_FROM_ALL)
+install(FILES ${VORN_DEB_DOCS}
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/libvorn-dev
+  COMPONENT development_deb
+  EXCLUDE_FROM_ALL)
+
+set(CPACK_PACKAGE_NAME vorn)
+set(CPACK_PACKAGE_VENDOR "the vorn authors")
+set(CPACK_PACKAGE_CONTACT "the vorn authors <vorn@vorn.invalid>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# Each package's description starts with its own synopsis.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL runtime runtime_deb development development_deb)
+set(CPACK_COMPONENT_RUNTIME_GROUP lib)
+set(CPACK_COMPONENT_RUNTIME_DEB_GROUP lib)
+set(CPACK_COMPONENT_DEVELOPMENT_GROUP dev)
+set(CPACK_COMPONENT_DEVELOPMENT_DEB_GROUP dev)
+set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vorn.invalid/")
+
+# The first line is the synopsis; an empty line separates paragraphs.
+set(vorn_deb_description
+  "vorn is a numerical library in C++ with a plain C interface. Its first
+module computes the lower and the upper tail of the type-2 Gumbel
+(Frechet) cumulative distribution function in IEEE 754 binary64, the
+upper tail through expm1 so that it keeps its digits far out.")
+
+set(CPACK_DEBIAN_LIB_PACKAGE_NAME libvorn0)
+set(CPACK_DEBIAN_LIB_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_LIB_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_LIB_DESCRIPTION "type-2 Gumbel distribution functions - shared library\n${vorn_deb_description}\n\nThis package holds the shared library.")
+# ldconfig runs as a trigger; the symbols file gives each symbol the
+# version that introduced it.
+set(CPACK_DEBIAN_LIB_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/triggers ${PROJECT_SOURCE_DIR}/cmake/debian/symbols)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME libvorn-dev)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libvorn0 (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_DEV_DESCRIPTION "type-2 Gumbel distribution functions - development files\n${vorn_deb_description}\n\nThis package holds the headers, the static library, the CMake package,\nthe pkg-config files and the manual pages.")
+
+include(CPack)
