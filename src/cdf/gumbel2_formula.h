@@ -81,8 +81,8 @@ inline double evaluate(double x, const double& a, const double& b) noexcept {
 #endif
 }
 
-// Points per block: the power pass fills a buffer of this many values before
-// the exponent pass reads it back.
+// Points per block: the first pass fills a buffer of this many exponents
+// before the second reads it back.
 constexpr std::ptrdiff_t kBlock = 256;
 
 inline double load(const char* p) noexcept {
@@ -95,31 +95,51 @@ inline void store(char* p, double v) noexcept {
     std::memcpy(p, &v, sizeof v);
 }
 
+// One block of at most kBlock points.  The first pass makes the pow calls
+// back to back, each followed by its division; they do not depend on each
+// other, so the processor overlaps them, and the division's latency hides
+// behind the next pow.  The second pass then calls exp or expm1, which a
+// point-at-a-time loop would have waited for in between.  x is tested again
+// there rather than remembered: a load from the cache costs less than
+// another array kept live across the calls.
+template <class Tail>
+__attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t count, const char* x,
+                                                              std::ptrdiff_t x_step, const char* a,
+                                                              std::ptrdiff_t a_step, const char* b,
+                                                              std::ptrdiff_t b_step, char* out,
+                                                              std::ptrdiff_t out_step) noexcept {
+    double t[kBlock];
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        double xi = load(x + i * x_step);
+        if (!at_zero(xi)) {
+            const double ai = load(a + i * a_step);
+            const double bi = load(b + i * b_step);
+            t[i] = exponent(power(xi, ai), bi);
+        }
+    }
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        double xi = load(x + i * x_step);
+        store(out + i * out_step, at_zero(xi) ? Tail::kAtZero : Tail::from_exponent(t[i]));
+    }
+}
+
 // n points from strided arrays of binary64 values (strides in bytes, any
 // alignment), each result equal bit for bit to evaluate<Tail> of its point.
-// The pow calls of a block run back to back: they do not depend on each
-// other, so the processor overlaps them, where a point-at-a-time loop would
-// wait for each exp or expm1 in between.
+// Contiguous arrays, the common case, get a loop of their own, with one
+// index for all four.
 template <class Tail>
 void evaluate_strided(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a, std::ptrdiff_t a_step,
                       const char* b, std::ptrdiff_t b_step, char* out, std::ptrdiff_t out_step) noexcept {
-    double u[kBlock];
-    bool zero[kBlock];
+    constexpr std::ptrdiff_t kStep = sizeof(double);
+    const bool contiguous = x_step == kStep && a_step == kStep && b_step == kStep && out_step == kStep;
     for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
         const std::ptrdiff_t count = n - start < kBlock ? n - start : kBlock;
-        for (std::ptrdiff_t i = 0; i < count; ++i) {
-            const std::ptrdiff_t k = start + i;
-            double xi = load(x + k * x_step);
-            zero[i] = at_zero(xi);
-            if (!zero[i]) {
-                const double ai = load(a + k * a_step);
-                u[i] = power(xi, ai);
-            }
-        }
-        for (std::ptrdiff_t i = 0; i < count; ++i) {
-            const std::ptrdiff_t k = start + i;
-            const double bi = load(b + k * b_step);
-            store(out + k * out_step, zero[i] ? Tail::kAtZero : Tail::from_exponent(exponent(u[i], bi)));
+        if (contiguous) {
+            evaluate_block<Tail>(count, x + start * kStep, kStep, a + start * kStep, kStep, b + start * kStep, kStep,
+                                 out + start * kStep, kStep);
+        } else {
+            evaluate_block<Tail>(count, x + start * x_step, x_step, a + start * a_step, a_step, b + start * b_step,
+                                 b_step, out + start * out_step, out_step);
         }
     }
 }
