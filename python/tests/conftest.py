@@ -1,0 +1,94 @@
+"""Shared fixtures: the C library built from the repository's sources, and
+the committed reference data."""
+
+import ctypes
+import os
+import pathlib
+import shutil
+import subprocess
+
+import numpy as np
+import pytest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+MODES = ("nearest", "upward", "downward", "toward-zero")
+
+
+class CLibrary:
+    """vorn_cdf_gumbel2_P and _Q as the C library computes them, over arrays."""
+
+    def __init__(self, path):
+        self._lib = ctypes.CDLL(str(path))
+        pointer = np.ctypeslib.ndpointer(dtype=np.float64, flags="C_CONTIGUOUS")
+        for name in ("vorn_test_P", "vorn_test_Q"):
+            fn = getattr(self._lib, name)
+            fn.argtypes = [ctypes.c_size_t, pointer, pointer, pointer, pointer]
+            fn.restype = None
+        self._lib.vorn_test_set_rounding.argtypes = [ctypes.c_int]
+        self._lib.vorn_test_set_rounding.restype = ctypes.c_int
+
+    def _call(self, fn, x, a, b):
+        x, a, b = (np.ascontiguousarray(v, dtype=np.float64) for v in np.broadcast_arrays(x, a, b))
+        out = np.empty_like(x)
+        fn(x.size, x, a, b, out)
+        return out
+
+    def P(self, x, a, b):
+        return self._call(self._lib.vorn_test_P, x, a, b)
+
+    def Q(self, x, a, b):
+        return self._call(self._lib.vorn_test_Q, x, a, b)
+
+    def set_rounding(self, mode):
+        assert self._lib.vorn_test_set_rounding(MODES.index(mode)) == 0
+
+
+@pytest.fixture(scope="session")
+def clib(tmp_path_factory):
+    """The library's C++ source and a C loop around it, compiled as one shared
+    object with the machine's compilers (CC and CXX, or cc and c++)."""
+    cc = os.environ.get("CC") or shutil.which("cc")
+    cxx = os.environ.get("CXX") or shutil.which("c++")
+    if not cc or not cxx:
+        pytest.skip("no C and C++ compiler to build the C library with")
+    out = tmp_path_factory.mktemp("clib")
+    include = ROOT / "include"
+    subprocess.run([cxx, "-std=c++17", "-O2", "-fPIC", "-fno-exceptions", "-I", str(include), "-c",
+                    str(ROOT / "src" / "cdf" / "gumbel2.cpp"), "-o", str(out / "gumbel2.o")], check=True)
+    subprocess.run([cc, "-std=c99", "-O2", "-fPIC", "-I", str(include), "-c",
+                    str(pathlib.Path(__file__).with_name("reference.c")), "-o", str(out / "reference.o")], check=True)
+    subprocess.run([cc, "-shared", "-o", str(out / "libreference.so"), str(out / "gumbel2.o"),
+                    str(out / "reference.o"), "-lm"], check=True)
+    lib = CLibrary(out / "libreference.so")
+    yield lib
+    lib.set_rounding("nearest")
+
+
+def _load_reference():
+    path = ROOT / "tests" / "data" / "gumbel2_reference.txt"
+    columns = None
+    rows = []
+    with open(path) as f:
+        for line in f:
+            if line.startswith("# group"):
+                columns = line[2:].split()
+            if not line.strip() or line.startswith("#"):
+                continue
+            fields = line.split()
+            rows.append([fields[0]] + [float.fromhex(v) for v in fields[1:]])
+    data = {name: np.array([r[i] for r in rows], dtype=np.float64) for i, name in enumerate(columns) if i > 0}
+    data["group"] = np.array([r[0] for r in rows])
+    return data
+
+
+@pytest.fixture(scope="session")
+def reference():
+    """The columns of tests/data/gumbel2_reference.txt, by name."""
+    return _load_reference()
+
+
+@pytest.fixture
+def rounding(clib):
+    """Sets a rounding mode for one test and restores rounding to nearest."""
+    yield clib.set_rounding
+    clib.set_rounding("nearest")
