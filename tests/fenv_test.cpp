@@ -78,10 +78,11 @@ TEST(Gumbel2Environment, FlagsRaisedBeforeACallSurviveIt) {
 }
 
 // Flags that the library's own division raises for these inputs, on every
-// platform (division by zero, overflow, invalid, inexact), and exp's
-// underflow.  Whatever else the math library raises (mingw-w64's pow, for
-// one, raises inexact rather than invalid for pow(-1, 0.5), and inexact for
-// pow(inf, 1)) is compared below with the tests' own evaluation of the steps.
+// platform (division by zero, overflow, invalid, inexact).  What the math
+// library raises differs between platforms (mingw-w64's pow raises inexact
+// rather than invalid for pow(-1, 0.5), and inexact for pow(inf, 1); the
+// Windows C runtime's exp raises no underflow for exp(-5e307)); it is
+// compared below with the tests' own evaluation of the steps.
 struct FlagCase {
     Input in;
     int p_flags;  // flags P must raise
@@ -91,8 +92,6 @@ struct FlagCase {
 const FlagCase kRaisingCases[] = {
     // pow underflows to zero, then -1 / 0 divides by zero.
     {{1e-200, 2.0, 1.0}, FE_DIVBYZERO, FE_DIVBYZERO},
-    // exp(-5e307) underflows.
-    {{2.0, 1.0, 1e308}, FE_UNDERFLOW | FE_INEXACT, 0},
     // The division overflows.
     {{0.5, 1.0, -1e308}, FE_OVERFLOW | FE_INEXACT, FE_OVERFLOW | FE_INEXACT},
     // inf / inf.
