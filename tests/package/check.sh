@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The release artefacts, from a release build (cmake --preset release &&
+# cmake --build --preset release):
+#
+# - the Debian packages libvorn0 and libvorn-dev, written by CPack, with no
+#   lintian errors, unpacked into a scratch root (nothing is installed on
+#   the machine) and serving C and C++ consumers there through find_package
+#   and pkg-config, shared and static;
+# - the man pages, rendered from the package;
+# - the source tarball, which must build the library by itself.
+#
+#   check.sh SOURCE_DIR BUILD_DIR WORK_DIR
+set -euo pipefail
+
+src=$(realpath "$1") build=$(realpath "$2") work=$(realpath -m "$3")
+consumer=$src/tests/install/consumer
+rm -rf "$work"
+mkdir -p "$work"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; fail "cpack"; }
+arch=$(dpkg --print-architecture)
+lib_deb=$work/packages/libvorn0_0.1.0_$arch.deb
+dev_deb=$work/packages/libvorn-dev_0.1.0_$arch.deb
+if [ ! -f "$lib_deb" ] || [ ! -f "$dev_deb" ]; then
+    ls "$work/packages"
+    fail "the two packages were not written"
+fi
+echo "ok: $(basename "$lib_deb") $(basename "$dev_deb")"
+
+case "$(dpkg-deb -f "$dev_deb" Depends)" in "libvorn0 (= 0.1.0)"*) ;; *) fail "libvorn-dev does not depend on libvorn0 (= 0.1.0)" ;; esac
+case "$(dpkg-deb -f "$lib_deb" Depends)" in *libc6*) ;; *) fail "libvorn0 does not depend on libc6" ;; esac
+echo "ok: dependencies"
+
+# lintian, with its findings shown; errors fail.
+lintian --fail-on error --display-info "$lib_deb" "$dev_deb" 2>&1 | grep -v "running with root privileges" || {
+    fail "lintian reports errors"
+}
+echo "ok: lintian reports no errors"
+
+root=$work/root
+for deb in "$lib_deb" "$dev_deb"; do
+    dpkg-deb -x "$deb" "$root"
+done
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
+libdir=$root/usr/lib/$multiarch
+for f in "$libdir/libvorn.so.0.1.0" "$libdir/libvorn.a" "$libdir/cmake/vorn/vornConfig.cmake" \
+    "$libdir/pkgconfig/vorn.pc" "$libdir/pkgconfig/vorn-static.pc" "$root/usr/include/vorn/version.h" \
+    "$root/usr/share/doc/libvorn0/copyright" "$root/usr/share/doc/libvorn-dev/changelog.gz"; do
+    [ -e "$f" ] || fail "not in the packages: ${f#"$root"}"
+done
+echo "ok: files in the packages"
+
+# The man pages, as man reads them: the page of Q is the page of P.
+for page in vorn_cdf_gumbel2_P vorn_cdf_gumbel2_Q; do
+    man -l "$root/usr/share/man/man3/$page.3.gz" 2>"$work/man.err" | grep -q "vorn_cdf_gumbel2_Q" ||
+        fail "man page $page does not render"
+    [ -s "$work/man.err" ] && { cat "$work/man.err"; fail "man page $page: warnings"; }
+done
+echo "ok: man pages render"
+
+export LD_LIBRARY_PATH=$libdir
+needs_vorn() {
+    readelf -d "$1" | grep -q 'NEEDED.*libvorn\.so\.0'
+}
+for lang in C CXX; do
+    for want in shared static; do
+        dir=$work/consumer-$lang-$want
+        if ! cmake -S "$consumer" -B "$dir" -G Ninja -DCONSUMER_LANGUAGE=$lang -DCMAKE_PREFIX_PATH="$root/usr" \
+            -DVORN_WANTED_COMPONENTS=$want >"$dir.log" 2>&1 || ! cmake --build "$dir" >>"$dir.log" 2>&1; then
+            cat "$dir.log"
+            fail "find_package consumer ($lang, $want)"
+        fi
+        "$dir/consumer"
+        if needs_vorn "$dir/consumer"; then got=shared; else got=static; fi
+        [ "$got" = "$want" ] || fail "COMPONENTS $want gave the $got library"
+    done
+done
+echo "ok: find_package consumers of the unpacked packages, shared and static, C and C++"
+
+export PKG_CONFIG_PATH=$libdir/pkgconfig
+for module in vorn vorn-static; do
+    read -r -a flags <<<"$(pkg-config --cflags --libs "$module")"
+    cc -std=c99 "$consumer/consumer.c" "${flags[@]}" -lm -o "$work/pc-c-$module"
+    c++ -std=c++17 "$consumer/consumer.cpp" "${flags[@]}" -o "$work/pc-cxx-$module"
+    "$work/pc-c-$module"
+    "$work/pc-cxx-$module"
+done
+needs_vorn "$work/pc-c-vorn" || fail "pkg-config vorn did not give the shared library"
+needs_vorn "$work/pc-c-vorn-static" && fail "pkg-config vorn-static gave the shared library"
+echo "ok: pkg-config consumers of the unpacked packages"
+unset LD_LIBRARY_PATH PKG_CONFIG_PATH
+
+# The source tarball of the committed files builds the library.
+cmake --build "$build" --target dist >/dev/null
+tarball=$build/vorn-0.1.0.tar.gz
+tar -tzf "$tarball" >"$work/tarball.txt"
+grep -qx 'vorn-0.1.0/CMakeLists.txt' "$work/tarball.txt" || fail "no CMakeLists.txt in $tarball"
+grep -q '^vorn-0.1.0/build/' "$work/tarball.txt" && fail "$tarball holds build products"
+tar -xzf "$tarball" -C "$work"
+if ! cmake -S "$work/vorn-0.1.0" -B "$work/from-tarball" -G Ninja -DBUILD_TESTING=OFF >"$work/from-tarball.log" 2>&1 ||
+    ! cmake --build "$work/from-tarball" >>"$work/from-tarball.log" 2>&1; then
+    cat "$work/from-tarball.log"
+    fail "the tarball does not build"
+fi
+echo "ok: $(basename "$tarball") builds"
+echo "package test passed"
