@@ -339,6 +339,43 @@ TEST(Gumbel2Accuracy, NaiveUpperTailBreaksTheBound) {
     EXPECT_GE(small_broken * 100, small * 99) << small_broken << " of " << small;
 }
 
+// The parameterisation: with a = alpha and b = s^alpha (rounded to binary64),
+// P and Q are the Frechet distribution with shape alpha and scale s, F(x) =
+// exp(-(x/s)^-alpha) and 1 - F, as MPFR computes them from alpha and s
+// (tests/data/frechet_reference.txt).  Beside the budget above, b's own
+// rounding moves the exponent by up to 2^-53 |t|.
+TEST(Gumbel2Parameterisation, FrechetShapeAndScale) {
+    const MathLibrary* m = math_library(0);
+    ASSERT_NE(m, nullptr) << "no row for platform " << vorn_test::platform() << " in " << VORN_MATHLIB_ULPS;
+    std::ifstream in(VORN_FRECHET_DATA);
+    std::string line;
+    std::size_t seen = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string v[6];
+        ASSERT_TRUE(fields >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5]) << line;
+        double x, alpha, s, b, f, g;
+        double* out[] = {&x, &alpha, &s, &b, &f, &g};
+        for (int i = 0; i < 6; ++i) {
+            *out[i] = std::strtod(v[i].c_str(), nullptr);
+        }
+        ++seen;
+        const double t = g < 0.5 ? -std::log1p(-g) : -std::log(f);  // |t| = (x/s)^-alpha
+        const double relative = (m->pow + 0.5) * 0x1p-52 + 0x1p-53 + 0x1p-53;
+        const double moved = f * t * relative * 2.0;  // a factor two for the approximations of t and P
+        const double p = vorn_cdf_gumbel2_P(x, alpha, b);
+        const double q = vorn_cdf_gumbel2_Q(x, alpha, b);
+        EXPECT_LE(ulp_error(p, f), m->exp + 1.0 + moved / ulp(f))
+            << "x=" << x << " alpha=" << alpha << " s=" << s << ": P=" << show(p) << ", F=" << show(f);
+        EXPECT_LE(ulp_error(q, g), m->expm1 + 1.0 + moved / ulp(g))
+            << "x=" << x << " alpha=" << alpha << " s=" << s << ": Q=" << show(q) << ", 1-F=" << show(g);
+    }
+    EXPECT_GE(seen, 90u) << "cannot read " << VORN_FRECHET_DATA;
+}
+
 TEST(Gumbel2Accuracy, PowerOutOfRangeSaturates) {
     std::size_t seen = 0;
     for (const Point& pt : reference()) {

@@ -349,12 +349,77 @@ std::vector<Input> inputs() {
     return in;
 }
 
+// The Frechet distribution with shape alpha and scale s, F(x) =
+// exp(-(x/s)^-alpha), evaluated from alpha and s themselves (not through
+// b = s^alpha), correctly rounded to nearest, with 1 - F.  These check that
+// vorn's P(x; a, b) is F with a = alpha and b = s^alpha.
+struct Frechet {
+    double x, alpha, s, b, f, g;
+};
+
+Frechet frechet(double x, double alpha, double s) {
+    for (mpfr_prec_t prec = kStartPrecision; prec <= kMaxPrecision; prec *= 2) {
+        Real xs(53), al(53), sc(53), r(prec), f(prec), g(prec), b(prec);
+        mpfr_set_d(xs, x, MPFR_RNDN);
+        mpfr_set_d(al, alpha, MPFR_RNDN);
+        mpfr_set_d(sc, s, MPFR_RNDN);
+        mpfr_div(r, xs, sc, MPFR_RNDN);  // x / s
+        mpfr_neg(al, al, MPFR_RNDN);
+        mpfr_pow(r, r, al, MPFR_RNDN);  // (x / s)^-alpha
+        mpfr_neg(r, r, MPFR_RNDN);
+        mpfr_exp(f, r, MPFR_RNDN);
+        mpfr_expm1(g, r, MPFR_RNDN);
+        mpfr_neg(g, g, MPFR_RNDN);
+        mpfr_neg(al, al, MPFR_RNDN);
+        const bool b_exact = mpfr_pow(b, sc, al, MPFR_RNDN) == 0;  // s^alpha, exact for s = 1
+        // Three roundings of relative size 2^(1-prec) before exp, amplified by
+        // at most |r| (below 2^11 here) and twice for margin.
+        const long err = static_cast<long>(prec) - 16;
+        Frechet out{x, alpha, s, 0.0, 0.0, 0.0};
+        if (round_to_double(b, b_exact, static_cast<long>(prec) - 1, MPFR_RNDN, &out.b) &&
+            round_to_double(f, false, err, MPFR_RNDN, &out.f) && round_to_double(g, false, err, MPFR_RNDN, &out.g)) {
+            return out;
+        }
+    }
+    std::fprintf(stderr, "gumbel2_reference: no correct rounding for the Frechet point x=%a\n", x);
+    std::exit(1);
+}
+
+bool write_frechet(const char* path) {
+    std::FILE* out = std::fopen(path, "w");
+    if (out == nullptr) {
+        std::perror(path);
+        return false;
+    }
+    std::fprintf(out,
+                 "# Frechet distribution reference values, written by tools/gumbel2_reference.cpp with MPFR.\n"
+                 "# For binary64 x, alpha and s: b = s^alpha, F = exp(-(x/s)^-alpha) and G = 1 - F, each\n"
+                 "# computed from x, alpha and s and correctly rounded to nearest.\n"
+                 "# x alpha s b F G\n");
+    for (double alpha : {0.5, 1.0, 2.5, 7.0}) {
+        for (double s : {0.3, 1.0, 4.2, 1e3}) {
+            for (double ratio : {0.5, 0.9, 1.0, 2.0, 10.0, 1e6}) {
+                const Frechet p = frechet(s * ratio, alpha, s);
+                std::fprintf(out, "%a %a %a %a %a %a\n", p.x, p.alpha, p.s, p.b, p.f, p.g);
+            }
+        }
+    }
+    if (std::fclose(out) != 0) {
+        std::perror(path);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gumbel2_reference OUTPUT_FILE\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: gumbel2_reference OUTPUT_FILE FRECHET_FILE\n");
         return 2;
+    }
+    if (!write_frechet(argv[2])) {
+        return 1;
     }
     std::FILE* out = std::fopen(argv[1], "w");
     if (out == nullptr) {

@@ -1,10 +1,15 @@
 /*
  * Type-2 Gumbel cumulative distribution function.
  *
- * For x > 0 the distribution with shape a and scale factor b has
+ * For x > 0 the distribution with shape a and factor b has
  *
  *     P(x) = exp(-b * x^(-a))          (lower tail, Pr[X <= x])
  *     Q(x) = 1 - P(x)                  (upper tail, Pr[X >  x])
+ *
+ * It is the Frechet distribution with shape alpha = a and scale s, where
+ * b = s^alpha: P(x) = exp(-(x/s)^(-alpha)).  SciPy's
+ * invweibull.cdf(x, c=a, scale=b**(1/a)) and R's
+ * pfrechet(q, loc=0, scale=b^(1/a), shape=a) are the same lower tail.
  *
  * Both tails are computed from t = (-b) / pow(x, a); Q is -expm1(t), so it
  * keeps full relative precision far into the upper tail, where 1 - P would
@@ -21,7 +26,8 @@ extern "C" {
 
 /*
  * Lower tail P(x) = exp(-b / x^a) of the type-2 Gumbel distribution at x,
- * with exponent a and factor b.
+ * with shape a (the Frechet shape) and factor b (the Frechet scale to the
+ * power a).
  *
  * At x == 0 (either sign) the result is +0.0 for every a and b, NaN
  * included, and no math function is called.  Arguments outside the
@@ -35,7 +41,7 @@ VORN_API VORN_CALL double vorn_cdf_gumbel2_P(double x, double a, double b) VORN_
 
 /*
  * Upper tail Q(x) = 1 - P(x) = -expm1(-b / x^a) of the type-2 Gumbel
- * distribution at x, with exponent a and factor b.
+ * distribution at x, with shape a and factor b as for P.
  *
  * At x == 0 (either sign) the result is 1.0 for every a and b, NaN
  * included, and no math function is called.  Arguments outside the
