@@ -1,7 +1,9 @@
 # Runs a program and checks how it ended: the exit status (a signal is not a
-# status) and a pattern its standard error must match.
+# status), and what it wrote: each stream must match its pattern, and a
+# stream without a pattern must stay empty.
 #
-#   cmake -DCOMMAND="prog;arg;..." -DSTATUS=2 -DSTDERR=regex -P expect_exit.cmake
+#   cmake -DCOMMAND="prog;arg;..." -DSTATUS=2 [-DSTDOUT=regex] [-DSTDERR=regex] -P expect_exit.cmake
+cmake_minimum_required(VERSION 3.20)
 execute_process(COMMAND ${COMMAND}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
@@ -9,9 +11,19 @@ execute_process(COMMAND ${COMMAND}
 if(NOT status STREQUAL "${STATUS}")
   message(FATAL_ERROR "${COMMAND}: ended with [${status}], want exit status ${STATUS}\nstdout: ${out}\nstderr: ${err}")
 endif()
-if(NOT err MATCHES "${STDERR}")
-  message(FATAL_ERROR "${COMMAND}: standard error does not match [${STDERR}]:\n${err}")
-endif()
-if(NOT out STREQUAL "")
-  message(FATAL_ERROR "${COMMAND}: printed to standard output after a usage error:\n${out}")
-endif()
+foreach(stream out err)
+  if(stream STREQUAL "out")
+    set(pattern "${STDOUT}")
+    set(name "standard output")
+  else()
+    set(pattern "${STDERR}")
+    set(name "standard error")
+  endif()
+  if(pattern STREQUAL "")
+    if(NOT "${${stream}}" STREQUAL "")
+      message(FATAL_ERROR "${COMMAND}: wrote to ${name}:\n${${stream}}")
+    endif()
+  elseif(NOT "${${stream}}" MATCHES "${pattern}")
+    message(FATAL_ERROR "${COMMAND}: ${name} does not match [${pattern}]:\n${${stream}}")
+  endif()
+endforeach()

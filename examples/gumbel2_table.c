@@ -3,6 +3,7 @@
  * log-spaced grid of x that runs from the lower tail far into the upper one.
  *
  *     gumbel2_table [-a A] [-b B]        (defaults: a = 1, b = 1)
+ *     gumbel2_table --help
  *
  * Past x^a ~ 1e16 * b the value 1 - P(x) is exactly zero, while Q(x), which
  * vorn computes with expm1, keeps all its digits.
@@ -17,13 +18,34 @@
 
 static const char usage[] = "usage: gumbel2_table [-a A] [-b B]  (A, B positive finite numbers; default 1)";
 
-/* Reads a whole argument as a positive finite number. */
+static const char help[] =
+    "Prints the type-2 Gumbel distribution function on a grid of x, from the\n"
+    "lower tail far into the upper one.\n"
+    "\n"
+    "  -a A   shape a > 0: the Frechet shape alpha             (default 1)\n"
+    "  -b B   factor b > 0: b = s^alpha for the Frechet scale s (default 1)\n"
+    "\n"
+    "Columns:\n"
+    "  x        the point, log-spaced so that b / x^a runs from 10^2.5 to 10^-22\n"
+    "  P(x)     exp(-b x^-a), the lower tail Pr[X <= x]  (vorn_cdf_gumbel2_P)\n"
+    "  Q(x)     1 - P(x), the upper tail Pr[X > x], computed as -expm1(-b / x^a)\n"
+    "           (vorn_cdf_gumbel2_Q)\n"
+    "  1 - P(x) the upper tail as P's complement, for comparison: it loses its\n"
+    "           digits as P approaches 1 and is exactly 0 once P rounds to 1,\n"
+    "           while Q keeps all of them.\n"
+    "\n"
+    "Each value is printed with the fewest digits that read back as the same\n"
+    "binary64 number.\n";
+
+/* Reads a whole argument as a positive finite number.  A subnormal number
+ * is one: strtod reports its loss of precision as ERANGE, and only an
+ * overflow to infinity or an underflow to zero is refused. */
 static int parse_positive(const char *text, double *out) {
     char *end = NULL;
     double value;
     errno = 0;
     value = strtod(text, &end);
-    if (end == text || *end != '\0' || errno == ERANGE || !(value > 0.0 && value <= DBL_MAX)) {
+    if (end == text || *end != '\0' || !(value > 0.0 && value <= DBL_MAX)) {
         return 0;
     }
     *out = value;
@@ -53,9 +75,22 @@ static int fail(const char *what, const char *arg) {
     return 2;
 }
 
+/* The grid is log-spaced in the exponent |t| = b / x^a, from 10^2.5 (P
+ * tiny) to 10^-22 (Q tiny): x = b^(1/a) * 10^(-k/(2a)) is then log-spaced
+ * too, and for a = b = 1 it is exactly a power of ten where one exists. */
+enum { kFirst = 5, kLast = -44, kRows = kFirst - kLast + 1 };
+
+static double grid_point(double a, double b, int k) {
+    return pow(b, 1.0 / a) * pow(10.0, -0.5 * k / a);
+}
+
 int main(int argc, char **argv) {
     double a = 1.0;
     double b = 1.0;
+    double x[kRows];
+    int rows = 0;
+    int outside = 0;
+    int repeated = 0;
     int i;
     int k;
 
@@ -66,7 +101,7 @@ int main(int argc, char **argv) {
         } else if (strcmp(argv[i], "-b") == 0) {
             target = &b;
         } else if (strcmp(argv[i], "-h") == 0 || strcmp(argv[i], "--help") == 0) {
-            printf("%s\n", usage);
+            printf("%s\n\n%s", usage, help);
             return 0;
         } else {
             return fail("unknown argument", argv[i]);
@@ -79,21 +114,38 @@ int main(int argc, char **argv) {
         }
     }
 
-    printf("type-2 Gumbel distribution, a = %g, b = %g\n", a, b);
-    printf("%-13s  %-23s  %-23s  %s\n", "x", "P(x)", "Q(x)", "1 - P(x)");
-    /* The grid is log-spaced in the exponent |t| = b / x^a, from 10^2.5 (P
-     * tiny) to 10^-22 (Q tiny): x = b^(1/a) * 10^(-k/(2a)) is then log-spaced
-     * too, and for a = b = 1 it is exactly a power of ten where one exists. */
-    for (k = 5; k >= -44; --k) {
-        const double x = pow(b, 1.0 / a) * pow(10.0, -0.5 * k / a);
-        char cells[3][32];
-        double p;
-        if (!(x > 0.0 && x <= DBL_MAX)) {
-            continue; /* this |t| needs an x outside binary64's range */
+    /* With extreme a or b some points of the grid fall outside binary64's
+     * range, or neighbouring points round to the same x; say so rather
+     * than print fewer or repeated rows without a word. */
+    for (k = kFirst; k >= kLast; --k) {
+        const double xk = grid_point(a, b, k);
+        if (!(xk > 0.0 && xk <= DBL_MAX)) {
+            ++outside;
+        } else if (rows > 0 && xk == x[rows - 1]) {
+            ++repeated;
+        } else {
+            x[rows++] = xk;
         }
-        p = vorn_cdf_gumbel2_P(x, a, b);
-        printf("%-13.6e  %-23s  %-23s  %s\n", x, shortest(p, cells[0], sizeof cells[0]),
-               shortest(vorn_cdf_gumbel2_Q(x, a, b), cells[1], sizeof cells[1]),
+    }
+
+    printf("type-2 Gumbel distribution, a = %g, b = %g\n", a, b);
+    if (outside > 0) {
+        printf("note: %d of the %d points of the grid need an x outside binary64's range and are left out\n", outside,
+               (int)kRows);
+    }
+    if (repeated > 0) {
+        printf("note: %d points of the grid round to the same x as their neighbour and are shown once\n", repeated);
+    }
+    if (rows == 0) {
+        printf("no point of the grid is a binary64 number for these a and b\n");
+        return 0;
+    }
+    printf("%-13s  %-23s  %-23s  %s\n", "x", "P(x)", "Q(x)", "1 - P(x)");
+    for (i = 0; i < rows; ++i) {
+        char cells[3][32];
+        const double p = vorn_cdf_gumbel2_P(x[i], a, b);
+        printf("%-13.6e  %-23s  %-23s  %s\n", x[i], shortest(p, cells[0], sizeof cells[0]),
+               shortest(vorn_cdf_gumbel2_Q(x[i], a, b), cells[1], sizeof cells[1]),
                shortest(1.0 - p, cells[2], sizeof cells[2]));
     }
     return 0;
