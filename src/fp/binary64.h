@@ -125,20 +125,20 @@ inline double negate(double v) noexcept {
 //
 // The precision control is set to 53 bits for the one fdiv (and restored),
 // which fixes the significand; the x87 exponent range is wider than
-// binary64's, so n is first scaled by 2^-15360, which maps binary64's least
-// normal 2^-1022 onto the x87's 2^-16382: a quotient in binary64's subnormal
-// range is then an x87 denormal, rounded at the same place and signalling
-// underflow as binary64 would.  Both scalings by a power of two are exact,
-// and the scaled-back quotient is a binary64 number, so the final store is
-// exact, unless the quotient exceeds binary64's range, where the store is
-// the overflow that binary64 arithmetic would give.
+// binary64's, so n is first multiplied by 2^-15360, which maps binary64's
+// least normal 2^-1022 onto the x87's 2^-16382: a quotient in binary64's
+// subnormal range is then an x87 denormal, rounded at the same place and
+// signalling underflow as binary64 would.  Both multiplications by a power
+// of two are exact, and the scaled-back quotient is a binary64 number, so
+// the final store is exact, unless the quotient exceeds binary64's range,
+// where the store is the overflow that binary64 arithmetic would give.
 inline double negated_quotient(double n, double d) noexcept {
     const double minus_n = negate(n);
+    static const long double down = 0x1p-15360L;
+    static const long double up = 0x1p15360L;
     double q;
     std::uint16_t saved_cw;
     std::uint16_t cw53;
-    const std::int32_t down = -15360;
-    const std::int32_t up = 15360;
     __asm__ __volatile__(
         "fnstcw %[saved]\n\t"
         "movzwl %[saved], %%eax\n\t"
@@ -146,15 +146,11 @@ inline double negated_quotient(double n, double d) noexcept {
         "orl $0x0200, %%eax\n\t"
         "movw %%ax, %[cw53]\n\t"
         "fldcw %[cw53]\n\t"
-        "fildl %[down]\n\t"
-        "fldl %[n]\n\t"
-        "fscale\n\t"
-        "fstp %%st(1)\n\t"
+        "fldt %[down]\n\t"
+        "fmull %[n]\n\t"
         "fdivl %[d]\n\t"
-        "fildl %[up]\n\t"
-        "fxch %%st(1)\n\t"
-        "fscale\n\t"
-        "fstp %%st(1)\n\t"
+        "fldt %[up]\n\t"
+        "fmulp\n\t"
         "fstpl %[q]\n\t"
         "fldcw %[saved]\n\t"
         : [q] "=m"(q), [saved] "=m"(saved_cw), [cw53] "=m"(cw53)
