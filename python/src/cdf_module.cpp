@@ -29,24 +29,27 @@ PyUFuncGenericFunction upper_loops[] = {loop<Upper>};
 char loop_types[] = {NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE};
 void* loop_data[] = {nullptr};
 
+// The parameters' part of both docstrings.
+#define PARAMETERS_DOC                                  \
+  "Parameters\n"                                        \
+  "----------\n"                                        \
+  "x : array_like\n"                                    \
+  "    Points.  The distribution lives on x > 0.\n"     \
+  "a : array_like\n"                                    \
+  "    Shape: the Frechet shape alpha.\n"               \
+  "b : array_like\n"                                    \
+  "    Factor: b = s**alpha for the Frechet scale s.\n" \
+  "\n"                                                  \
+  "Returns\n"                                           \
+  "-------\n"
+
 const char lower_doc[] =
     "Lower tail P(x) = exp(-b * x**-a) of the type-2 Gumbel distribution.\n"
     "\n"
     "Evaluated as exp((-b) / x**a) in binary64, bit for bit as the C function\n"
     "vorn_cdf_gumbel2_P: pow(x, a), one division of -b by it, then exp.  At\n"
     "x = 0 (either sign) the result is +0 for every a and b, NaN included.\n"
-    "\n"
-    "Parameters\n"
-    "----------\n"
-    "x : array_like\n"
-    "    Points.  The distribution lives on x > 0.\n"
-    "a : array_like\n"
-    "    Shape: the Frechet shape alpha.\n"
-    "b : array_like\n"
-    "    Factor: b = s**alpha for the Frechet scale s.\n"
-    "\n"
-    "Returns\n"
-    "-------\n"
+    "\n" PARAMETERS_DOC
     "ndarray of float64, Pr[X <= x].  Integer and float32 input is cast to\n"
     "float64; the ufunc keywords (out=, where=, ...) apply.\n"
     "\n"
@@ -66,18 +69,7 @@ const char upper_doc[] =
     "function vorn_cdf_gumbel2_Q, so it keeps its relative precision far in\n"
     "the upper tail, where 1 - P rounds to 0.  At x = 0 (either sign) the\n"
     "result is 1 for every a and b, NaN included.\n"
-    "\n"
-    "Parameters\n"
-    "----------\n"
-    "x : array_like\n"
-    "    Points.  The distribution lives on x > 0.\n"
-    "a : array_like\n"
-    "    Shape: the Frechet shape alpha.\n"
-    "b : array_like\n"
-    "    Factor: b = s**alpha for the Frechet scale s.\n"
-    "\n"
-    "Returns\n"
-    "-------\n"
+    "\n" PARAMETERS_DOC
     "ndarray of float64, Pr[X > x].  Integer and float32 input is cast to\n"
     "float64; the ufunc keywords (out=, where=, ...) apply.\n"
     "\n"
