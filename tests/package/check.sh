@@ -38,9 +38,10 @@ case "$(dpkg-deb -f "$lib_deb" Depends)" in *libc6*) ;; *) fail "libvorn0 does n
 echo "ok: dependencies"
 
 # lintian, with its findings shown; errors fail.
-lintian --fail-on error --display-info "$lib_deb" "$dev_deb" 2>&1 | grep -v "running with root privileges" || {
-    fail "lintian reports errors"
-}
+status=0
+lintian --fail-on error --display-info "$lib_deb" "$dev_deb" >"$work/lintian.txt" 2>&1 || status=$?
+grep -v "running with root privileges" "$work/lintian.txt" || true
+[ "$status" -eq 0 ] || fail "lintian reports errors"
 echo "ok: lintian reports no errors"
 
 root=$work/root
@@ -58,15 +59,18 @@ echo "ok: files in the packages"
 
 # The man pages, as man reads them: the page of Q is the page of P.
 for page in vorn_cdf_gumbel2_P vorn_cdf_gumbel2_Q; do
-    man -l "$root/usr/share/man/man3/$page.3.gz" 2>"$work/man.err" | grep -q "vorn_cdf_gumbel2_Q" ||
+    man -l "$root/usr/share/man/man3/$page.3.gz" >"$work/man.txt" 2>"$work/man.err" ||
         fail "man page $page does not render"
+    grep -q "vorn_cdf_gumbel2_Q" "$work/man.txt" || fail "man page $page is not the page of P and Q"
     [ -s "$work/man.err" ] && { cat "$work/man.err"; fail "man page $page: warnings"; }
 done
 echo "ok: man pages render"
 
 export LD_LIBRARY_PATH=$libdir
 needs_vorn() {
-    readelf -d "$1" | grep -q 'NEEDED.*libvorn\.so\.0'
+    local dynamic
+    dynamic=$(readelf -d "$1")
+    grep -q 'NEEDED.*libvorn\.so\.0' <<<"$dynamic"
 }
 for lang in C CXX; do
     for want in shared static; do
