@@ -66,10 +66,13 @@ inline double from_bits(std::uint64_t bits) noexcept {
 // is only ever moved as an integer is not loaded onto the x87 stack, where a
 // signalling NaN would raise invalid.
 #if VORN_X87_MATH
-inline double pin(double v) noexcept {
-    std::uint64_t bits = bits_of(v);
+inline double pin_bits(std::uint64_t bits) noexcept {
     __asm__ __volatile__("" : "+m"(bits) : : "memory");
     return from_bits(bits);
+}
+
+inline double pin(double v) noexcept {
+    return pin_bits(bits_of(v));
 }
 #else
 inline double pin(double v) noexcept {
@@ -93,9 +96,8 @@ inline double pin(double v) noexcept {
 inline double pin_from(const double& v) noexcept {
 #if VORN_X87_MATH
     std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    __asm__ __volatile__("" : "+m"(bits) : : "memory");
-    return from_bits(bits);
+    std::memcpy(&bits, &v, sizeof bits);  // from v's place, not from a copy of v
+    return pin_bits(bits);
 #else
     return pin(v);
 #endif
