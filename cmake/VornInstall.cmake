@@ -96,28 +96,18 @@ install(FILES "${PROJECT_BINARY_DIR}/vorn.pc" DESTINATION ${VORN_PKGCONFIG_DIR} 
 
 # Man pages, compressed as the man readers expect; the page of Q is a link
 # to the page of P, which describes both.
-find_program(VORN_GZIP gzip)
+find_program(VORN_GZIP gzip REQUIRED)
 set(VORN_MAN_SOURCE "${PROJECT_SOURCE_DIR}/docs/man/vorn_cdf_gumbel2_P.3")
 set(VORN_MAN_DIR "${PROJECT_BINARY_DIR}/man")
-if(VORN_GZIP)
-  add_custom_command(OUTPUT ${VORN_MAN_DIR}/vorn_cdf_gumbel2_P.3.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${VORN_MAN_DIR}
-    COMMAND ${VORN_GZIP} -9n -c ${VORN_MAN_SOURCE} > ${VORN_MAN_DIR}/vorn_cdf_gumbel2_P.3.gz
-    COMMAND ${CMAKE_COMMAND} -E create_symlink vorn_cdf_gumbel2_P.3.gz ${VORN_MAN_DIR}/vorn_cdf_gumbel2_Q.3.gz
-    DEPENDS ${VORN_MAN_SOURCE}
-    COMMENT "Compressing the man page"
-    VERBATIM)
-  add_custom_target(vorn_man_pages ALL DEPENDS ${VORN_MAN_DIR}/vorn_cdf_gumbel2_P.3.gz)
-  set(VORN_MAN_SUFFIX ".gz")
-else()
-  file(MAKE_DIRECTORY ${VORN_MAN_DIR})
-  configure_file(${VORN_MAN_SOURCE} ${VORN_MAN_DIR}/vorn_cdf_gumbel2_P.3 COPYONLY)
-  file(CREATE_LINK vorn_cdf_gumbel2_P.3 ${VORN_MAN_DIR}/vorn_cdf_gumbel2_Q.3 SYMBOLIC COPY_ON_ERROR)
-  set(VORN_MAN_SUFFIX "")
-endif()
-install(FILES
-  ${VORN_MAN_DIR}/vorn_cdf_gumbel2_P.3${VORN_MAN_SUFFIX}
-  ${VORN_MAN_DIR}/vorn_cdf_gumbel2_Q.3${VORN_MAN_SUFFIX}
+add_custom_command(OUTPUT ${VORN_MAN_DIR}/vorn_cdf_gumbel2_P.3.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VORN_MAN_DIR}
+  COMMAND ${VORN_GZIP} -9n -c ${VORN_MAN_SOURCE} > ${VORN_MAN_DIR}/vorn_cdf_gumbel2_P.3.gz
+  COMMAND ${CMAKE_COMMAND} -E create_symlink vorn_cdf_gumbel2_P.3.gz ${VORN_MAN_DIR}/vorn_cdf_gumbel2_Q.3.gz
+  DEPENDS ${VORN_MAN_SOURCE}
+  COMMENT "Compressing the man page"
+  VERBATIM)
+add_custom_target(vorn_man_pages ALL DEPENDS ${VORN_MAN_DIR}/vorn_cdf_gumbel2_P.3.gz)
+install(FILES ${VORN_MAN_DIR}/vorn_cdf_gumbel2_P.3.gz ${VORN_MAN_DIR}/vorn_cdf_gumbel2_Q.3.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man3
   COMPONENT development)
 

@@ -15,15 +15,12 @@
 set(VORN_DEB_DOC_DIR ${PROJECT_BINARY_DIR}/debian)
 file(MAKE_DIRECTORY ${VORN_DEB_DOC_DIR})
 configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${VORN_DEB_DOC_DIR}/copyright COPYONLY)
-set(VORN_DEB_DOCS ${VORN_DEB_DOC_DIR}/copyright)
-if(VORN_GZIP)
-  add_custom_command(OUTPUT ${VORN_DEB_DOC_DIR}/changelog.gz
-    COMMAND ${VORN_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/cmake/debian/changelog > ${VORN_DEB_DOC_DIR}/changelog.gz
-    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/debian/changelog
-    VERBATIM)
-  add_custom_target(vorn_debian_changelog ALL DEPENDS ${VORN_DEB_DOC_DIR}/changelog.gz)
-  list(APPEND VORN_DEB_DOCS ${VORN_DEB_DOC_DIR}/changelog.gz)
-endif()
+add_custom_command(OUTPUT ${VORN_DEB_DOC_DIR}/changelog.gz
+  COMMAND ${VORN_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/cmake/debian/changelog > ${VORN_DEB_DOC_DIR}/changelog.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/debian/changelog
+  VERBATIM)
+add_custom_target(vorn_debian_changelog ALL DEPENDS ${VORN_DEB_DOC_DIR}/changelog.gz)
+set(VORN_DEB_DOCS ${VORN_DEB_DOC_DIR}/copyright ${VORN_DEB_DOC_DIR}/changelog.gz)
 # Only for the packages: a component-wise install, as CPack does, and not a
 # full one.
 install(FILES ${VORN_DEB_DOCS}
