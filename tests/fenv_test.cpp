@@ -117,7 +117,7 @@ TEST(Gumbel2Environment, FlagsRaisedDuringACallReachTheCaller) {
 // division, and exp or expm1, as the tests evaluate them one by one, in
 // every rounding mode.  (Signalling NaNs only where the tests' own code can
 // carry them, not on x87; SignalingNaNRaisesInvalid and
-// ExactPathsRaiseNothing pass them as bits everywhere.)
+// ZeroPathRaisesNothing pass them as bits everywhere.)
 TEST(Gumbel2Environment, FlagsAreThoseOfTheSteps) {
     std::vector<Input> inputs = {
         {0.0, 1.0, 1.0},   {2.0, 1.0, 1.0},    {1e10, 2.0, 1.0},   {1e-200, 2.0, 1.0}, {-1.0, 0.5, 1.0},
