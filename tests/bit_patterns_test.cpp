@@ -82,9 +82,14 @@ TEST(Gumbel2BitPatterns, DefinedValuesForAnyInput) {
             const auto where = [&] {
                 return "x=" + show(in.x) + " a=" + show(in.a) + " b=" + show(in.b) + ", rounding " + m.name;
             };
-            // Whatever the input, the result is the formula's.
-            ASSERT_TRUE(same_value(p, vorn_test::Formula::P(in.x, in.a, in.b))) << "P, " << where();
-            ASSERT_TRUE(same_value(q, vorn_test::Formula::Q(in.x, in.a, in.b))) << "Q, " << where();
+            // Whatever the input, the result is the formula's, NaNs bit for
+            // bit: the library's division gives the NaN of -b when b is one,
+            // as SSE2's and AArch64's do.  (Built for x87, the tests' own
+            // code quiets a signalling NaN before pow sees it.)
+            const bool carried = !VORN_TEST_X87 || !(is_signaling(in.x) || is_signaling(in.a) || is_signaling(in.b));
+            const auto same = carried ? vorn_test::same_bits : same_value;
+            ASSERT_TRUE(same(p, vorn_test::Formula::P(in.x, in.a, in.b))) << "P, " << where();
+            ASSERT_TRUE(same(q, vorn_test::Formula::Q(in.x, in.a, in.b))) << "Q, " << where();
             if (in.x == 0.0) {
                 ++zero_x;
                 ASSERT_TRUE(same_value(p, 0.0)) << "P, " << where();

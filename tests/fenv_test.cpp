@@ -269,6 +269,30 @@ TEST_F(Gumbel2MathCalls, UpperTailCallsPowAndExpm1Once) {
     EXPECT_EQ(vorn_math_calls.expm1, 1);
 }
 
+// pow receives x and a as the caller passed them: a signalling NaN is not
+// quieted on the way (which would also raise invalid in the library itself,
+// and change pow's answer where the math library tells the two apart: glibc's
+// pow(1, sNaN) is NaN on x86-64, while pow(1, qNaN) is 1).
+TEST_F(Gumbel2MathCalls, PowReceivesTheCallersBits) {
+    const std::uint64_t one = bits(1.0);
+    const std::uint64_t two = bits(2.0);
+    const struct {
+        std::uint64_t x, a;
+    } cases[] = {{kSignalingNaNBits | 1, one}, {one, kSignalingNaNBits | 1}, {two, 0xfff4000000000abcULL},
+                 {0x7ff0000000000123ULL, two}, {0xfff8000000000123ULL, one}, {two, 0x7ff8000000000456ULL}};
+    for (const auto& tail : kTails) {
+        for (const auto& c : cases) {
+            vorn_math_calls = {};
+            (void)call_with_bits(tail.fn, c.x, c.a, bits(1.0));
+            ASSERT_EQ(vorn_math_calls.pow, 1) << tail.name;
+            EXPECT_EQ(vorn_math_calls.pow_x, c.x)
+                << tail.name << ": pow saw x = " << std::hex << vorn_math_calls.pow_x << ", the caller passed " << c.x;
+            EXPECT_EQ(vorn_math_calls.pow_a, c.a)
+                << tail.name << ": pow saw a = " << std::hex << vorn_math_calls.pow_a << ", the caller passed " << c.a;
+        }
+    }
+}
+
 TEST_F(Gumbel2MathCalls, NaNPointGoesThroughTheFormula) {
     (void)vorn_cdf_gumbel2_P(kNaN, 1.0, 1.0);
     (void)vorn_cdf_gumbel2_Q(kNaN, 1.0, 1.0);

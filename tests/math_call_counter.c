@@ -6,17 +6,28 @@
  * shared object.  The real functions are looked up before main, so that a
  * counted call does nothing but count and forward: errno and the exception
  * flags are those of the real function.
+ *
+ * pow also keeps the bits of its arguments.  For x87 code it takes them as
+ * integers (the i386 calling convention passes a double and a 64-bit
+ * integer alike): a double parameter would be copied through the x87
+ * stack, which quiets a signalling NaN on the way.
  */
 #define _GNU_SOURCE
 #include "math_call_counter.h"
 
 #include <dlfcn.h>
-#include <math.h>
 #include <stddef.h>
+#include <string.h>
 
 struct vorn_math_calls vorn_math_calls;
 
-typedef double (*binary_fn)(double, double);
+#if defined(__i386__) && !defined(__SSE2_MATH__)
+typedef uint64_t pow_argument;
+#else
+typedef double pow_argument;
+#endif
+
+typedef double (*binary_fn)(pow_argument, pow_argument);
 typedef double (*unary_fn)(double);
 
 static binary_fn real_pow;
@@ -34,17 +45,25 @@ int vorn_math_calls_active(void) {
     return real_pow != NULL && real_exp != NULL && real_expm1 != NULL;
 }
 
-double pow(double x, double y) {
+/* The math functions under their own names, declared here rather than
+ * through <math.h>, whose pow has double parameters. */
+double counting_pow(pow_argument x, pow_argument a) __asm__("pow");
+double counting_exp(double x) __asm__("exp");
+double counting_expm1(double x) __asm__("expm1");
+
+double counting_pow(pow_argument x, pow_argument a) {
     ++vorn_math_calls.pow;
-    return real_pow(x, y);
+    memcpy(&vorn_math_calls.pow_x, &x, sizeof x);
+    memcpy(&vorn_math_calls.pow_a, &a, sizeof a);
+    return real_pow(x, a);
 }
 
-double exp(double x) {
+double counting_exp(double x) {
     ++vorn_math_calls.exp;
     return real_exp(x);
 }
 
-double expm1(double x) {
+double counting_expm1(double x) {
     ++vorn_math_calls.expm1;
     return real_expm1(x);
 }

@@ -1,6 +1,9 @@
-/* Counts the calls that reach pow, exp and expm1 in this process. */
+/* Counts the calls that reach pow, exp and expm1 in this process, and keeps
+ * the bits of the last arguments pow received. */
 #ifndef VORN_TESTS_MATH_CALL_COUNTER_H
 #define VORN_TESTS_MATH_CALL_COUNTER_H
+
+#include <stdint.h>
 
 #if defined(__cplusplus)
 extern "C" {
@@ -10,6 +13,8 @@ struct vorn_math_calls {
     long pow;
     long exp;
     long expm1;
+    uint64_t pow_x; /* the bits of pow's arguments in its last call */
+    uint64_t pow_a;
 };
 
 /* Calls counted since the last reset.  Not thread-safe: single-threaded tests only. */

@@ -48,6 +48,16 @@ inline ::testing::AssertionResult same_value(double actual, double expected) {
     return ::testing::AssertionFailure() << "got " << show(actual) << ", want " << show(expected);
 }
 
+// Identical bit patterns, NaNs included: their sign and payload count.
+// For results the library and the tests' own evaluation compute with the
+// same math functions from the same bits.
+inline ::testing::AssertionResult same_bits(double actual, double expected) {
+    if (bits(actual) == bits(expected)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "got " << show(actual) << ", want " << show(expected);
+}
+
 struct RoundingMode {
     int mode;
     const char* name;

@@ -2,7 +2,11 @@
 
 #include <vorn/cdf/gumbel2.h>
 
+#include <cstdint>
+
 #include "gumbel2_formula.h"
+
+#if !VORN_X87_MATH
 
 extern "C" double vorn_cdf_gumbel2_P(double x, double a, double b) noexcept {
     return vorn::gumbel2::evaluate<vorn::gumbel2::Lower>(x, a, b);
@@ -11,3 +15,41 @@ extern "C" double vorn_cdf_gumbel2_P(double x, double a, double b) noexcept {
 extern "C" double vorn_cdf_gumbel2_Q(double x, double a, double b) noexcept {
     return vorn::gumbel2::evaluate<vorn::gumbel2::Upper>(x, a, b);
 }
+
+#else
+
+// On x87 the definitions take the arguments' bits (see fp::arg): a function
+// with double parameters may load them onto the x87 stack on entry, before
+// the zero test, and at -O0 Clang does.  The i386 calling convention passes
+// a double and a 64-bit integer alike, so the exported names are aliases of
+// these, with the header's types.
+namespace {
+
+__attribute__((__used__)) double lower_x87(std::uint64_t x, std::uint64_t a, std::uint64_t b) noexcept
+    __asm__("vorn_cdf_gumbel2_P_x87");
+__attribute__((__used__)) double upper_x87(std::uint64_t x, std::uint64_t a, std::uint64_t b) noexcept
+    __asm__("vorn_cdf_gumbel2_Q_x87");
+
+double lower_x87(std::uint64_t x, std::uint64_t a, std::uint64_t b) noexcept {
+    return vorn::gumbel2::evaluate<vorn::gumbel2::Lower>(x, a, b);
+}
+
+double upper_x87(std::uint64_t x, std::uint64_t a, std::uint64_t b) noexcept {
+    return vorn::gumbel2::evaluate<vorn::gumbel2::Upper>(x, a, b);
+}
+
+}  // namespace
+
+#  if !defined(__clang__)
+#    pragma GCC diagnostic push
+#    pragma GCC diagnostic ignored "-Wattribute-alias"
+#  endif
+extern "C" double vorn_cdf_gumbel2_P(double x, double a, double b) noexcept
+    __attribute__((__alias__("vorn_cdf_gumbel2_P_x87")));
+extern "C" double vorn_cdf_gumbel2_Q(double x, double a, double b) noexcept
+    __attribute__((__alias__("vorn_cdf_gumbel2_Q_x87")));
+#  if !defined(__clang__)
+#    pragma GCC diagnostic pop
+#  endif
+
+#endif

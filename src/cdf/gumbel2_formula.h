@@ -19,25 +19,15 @@ namespace gumbel2 {
 // copy, and no symbol of it reaches an archive or a shared object.
 namespace {
 
-// x is pinned before the test as well, so that a constant x of the caller's
-// is still tested at run time.
-inline bool at_zero(double& x) noexcept {
-    x = fp::pin(x);
+inline bool at_zero(fp::value x) noexcept {
     return fp::is_zero(x);
-}
-
-// u = x^a with the exponent a itself.  a and b are pinned after the zero
-// test, where they are first needed, and no compiler can turn a known a into
-// a multiplication or a reciprocal.
-inline double power(double x, const double& a) noexcept {
-    return fp::pin(std::pow(fp::pin(x), fp::pin_from(a)));
 }
 
 // t = (-b) / u: the sign flips first, then one division, rounded in the
 // current mode, so that under directed rounding t is not -(b / u).  A zero u
 // is not guarded: it gives an infinity, or NaN for b = 0.
-inline double exponent(double u, const double& b) noexcept {
-    return fp::pin(fp::negated_quotient(fp::pin_from(b), u));
+inline double exponent(fp::value x, fp::value a, fp::value b) noexcept {
+    return fp::pin(fp::negated_quotient(b, fp::power(x, a)));
 }
 
 struct Lower {
@@ -52,44 +42,18 @@ struct Upper {
     static double from_exponent(double t) noexcept { return fp::negate(fp::pin(std::expm1(t))); }
 };
 
+// One point.  x is tested before a or b is read at all.
 template <class Tail>
-inline double beyond_zero(double x, const double& a, const double& b) noexcept {
-    return Tail::from_exponent(exponent(power(x, a), b));
-}
-
-#if VORN_X87_MATH
-// On x87 the code beyond the zero test is a call of its own, and a and b go
-// to it by address: a function that uses them as doubles loads its
-// arguments onto the x87 stack on entry, before the test, and loading a
-// signalling NaN raises invalid.  Moved by address they are copied as
-// integers.
-template <class Tail>
-__attribute__((__noinline__)) double beyond_zero_x87(double x, const double* a, const double* b) noexcept {
-    return beyond_zero<Tail>(x, *a, *b);
-}
-#endif
-
-template <class Tail>
-inline double evaluate(double x, const double& a, const double& b) noexcept {
+inline double evaluate(fp::value x, fp::value a, fp::value b) noexcept {
     if (at_zero(x)) {
         return Tail::kAtZero;
     }
-#if VORN_X87_MATH
-    return beyond_zero_x87<Tail>(x, &a, &b);
-#else
-    return beyond_zero<Tail>(x, a, b);
-#endif
+    return Tail::from_exponent(exponent(x, a, b));
 }
 
 // Points per block: the first pass fills a buffer of this many exponents
 // before the second reads it back.
 constexpr std::ptrdiff_t kBlock = 256;
-
-inline double load(const char* p) noexcept {
-    double v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
 
 inline void store(char* p, double v) noexcept {
     std::memcpy(p, &v, sizeof v);
@@ -110,16 +74,12 @@ __attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t cou
                                                               std::ptrdiff_t out_step) noexcept {
     double t[kBlock];
     for (std::ptrdiff_t i = 0; i < count; ++i) {
-        double xi = load(x + i * x_step);
-        if (!at_zero(xi)) {
-            const double ai = load(a + i * a_step);
-            const double bi = load(b + i * b_step);
-            t[i] = exponent(power(xi, ai), bi);
+        if (!at_zero(fp::load(x + i * x_step))) {
+            t[i] = exponent(fp::load(x + i * x_step), fp::load(a + i * a_step), fp::load(b + i * b_step));
         }
     }
     for (std::ptrdiff_t i = 0; i < count; ++i) {
-        double xi = load(x + i * x_step);
-        store(out + i * out_step, at_zero(xi) ? Tail::kAtZero : Tail::from_exponent(t[i]));
+        store(out + i * out_step, at_zero(fp::load(x + i * x_step)) ? Tail::kAtZero : Tail::from_exponent(t[i]));
     }
 }
 
