@@ -25,6 +25,11 @@ fail() {
     exit 1
 }
 
+# The target's architecture, as the compiler sees it with the target flags.
+predefined=$("$cxx" "${target_flags[@]}" -dM -E -x c++ /dev/null)
+x86_64=$(grep -q '__x86_64__' <<<"$predefined" && echo yes || echo no)
+sse2_math=$(grep -q '__SSE2_MATH__' <<<"$predefined" && echo yes || echo no)
+
 case "$id" in
 GNU)
     # GCC announces each of its flags with a macro.  -fassociative-math
@@ -33,6 +38,11 @@ GNU)
     refused="-ffast-math -Ofast -ffinite-math-only -fno-signed-zeros -freciprocal-math
              -funsafe-math-optimizations -fno-trapping-math"
     neutral="-fassociative-math -ffp-contract=fast -fexcess-precision=fast -frounding-math"
+    # The x87 for binary64 on x86-64, or both units at once, are refused with
+    # a message of their own.
+    units=""
+    [ "$x86_64" = yes ] && units="-mfpmath=387"
+    [ "$sse2_math" = yes ] && units="$units -mfpmath=both"
     ;;
 Clang)
     # Clang announces only these; the others find no floating-point
@@ -41,6 +51,7 @@ Clang)
     refused="-ffast-math -Ofast -ffinite-math-only -ffp-model=fast"
     neutral="-fno-signed-zeros -freciprocal-math -fassociative-math -funsafe-math-optimizations
              -fno-honor-nans -fno-honor-infinities -fapprox-func -fno-trapping-math -ffp-contract=fast"
+    units=""  # Clang itself rejects -mfpmath=387 on x86-64 and -mfpmath=both
     ;;
 *)
     echo "no expectations for compiler $id: skipped"
@@ -67,6 +78,13 @@ for flag in $refused; do
         fail "$cxx $flag: compiled, want the refusal"
     fi
     grep -q "IEEE 754 semantics" "$work/flag.log" || { cat "$work/flag.log"; fail "$cxx $flag: no clear refusal"; }
+    echo "ok: $flag refused"
+done
+for flag in $units; do
+    if compile "$work/flag.o" "$flag" 2>"$work/flag.log"; then
+        fail "$cxx $flag: compiled, want the refusal"
+    fi
+    grep -q "vorn computes with" "$work/flag.log" || { cat "$work/flag.log"; fail "$cxx $flag: no clear refusal"; }
     echo "ok: $flag refused"
 done
 for flag in $neutral; do
