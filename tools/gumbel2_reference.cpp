@@ -4,11 +4,13 @@
 // more,
 //
 //     u = x^a,   t = -b / u,   P = exp(t),   Q = -expm1(t),
+//     log P = t,   log Q = log(-expm1(t)) or log1p(-exp(t)),
 //
 // all from the exact inputs, and writes each value rounded correctly to
 // binary64 (subnormals included) as a hexadecimal float: u and t to
-// nearest, P and Q in each of the four rounding directions.  For the math
-// library's own accuracy it also writes exp and expm1 of the binary64 t,
+// nearest, P, Q, log P and log Q in each of the four rounding directions.
+// For the math library's own accuracy it also writes exp and expm1 of the
+// binary64 t, log of the binary64 Q and log1p of minus the binary64 P,
 // correctly rounded to nearest.
 // Correct rounding is established with Ziv's strategy: the precision is
 // doubled until the error bound of the approximation decides the rounding.
@@ -63,6 +65,14 @@ class Random {
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
         z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
         return z ^ (z >> 31);
+    }
+    // s uniform in [lo, hi), rounded to binary64.
+    double uniform(double lo, double hi) {
+        Real s(128);
+        mpfr_set_d(s, static_cast<double>(next() >> 11) * 0x1p-53, MPFR_RNDN);  // [0, 1), exact
+        mpfr_mul_d(s, s, hi - lo, MPFR_RNDN);
+        mpfr_add_d(s, s, lo, MPFR_RNDN);
+        return mpfr_get_d(s, MPFR_RNDN);
     }
     // 10^s with s uniform in [lo, hi), rounded to binary64.
     double pow10_uniform(double lo, double hi) {
@@ -123,18 +133,38 @@ bool round_to_double(mpfr_srcptr v, bool exact, long err_bits, mpfr_rnd_t rnd, d
 }
 
 struct Reference {
-    double u, t;                          // to nearest
-    double exp_t, expm1_t;                // exp and expm1 of the binary64 t, to nearest
-    double p[kModeCount], q[kModeCount];  // in the directions of kModes
+    double u, t;                            // to nearest
+    double exp_t, expm1_t;                  // exp and expm1 of the binary64 t, to nearest
+    double log_q, log1p_p;                  // log(Q) and log1p(-P) of the binary64 Q and P, to nearest
+    double p[kModeCount], q[kModeCount];    // in the directions of kModes
+    double lp[kModeCount], lq[kModeCount];  // log P and log Q, likewise
 };
 
 // exp(t) < 2^-1154 for t < -800: P rounds to +0 (or up to the least
-// subnormal) and Q to 1 (or down to the number below it).
+// subnormal) and Q to 1 (or down to the number below it); log Q =
+// log1p(-e^t), between -2 e^t and -e^t, rounds to -0 (or down to minus the
+// least subnormal).
 void far_lower_tail(Reference& r) {
     for (int m = 0; m < kModeCount; ++m) {
         r.p[m] = kModes[m] == MPFR_RNDU ? 0x1p-1074 : 0.0;
         r.q[m] = kModes[m] == MPFR_RNDD || kModes[m] == MPFR_RNDZ ? 0x1.fffffffffffffp-1 : 1.0;
+        r.lq[m] = kModes[m] == MPFR_RNDD ? -0x1p-1074 : -0.0;
     }
+}
+
+// fn(v) of a binary64 v, correctly rounded to nearest.
+double correctly_rounded(int (*fn)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), double v) {
+    for (mpfr_prec_t prec = kStartPrecision; prec <= kMaxPrecision; prec *= 2) {
+        Real arg(53), r(prec);
+        mpfr_set_d(arg, v, MPFR_RNDN);
+        const bool exact = fn(r, arg, MPFR_RNDN) == 0;
+        double out;
+        if (round_to_double(r, exact, static_cast<long>(prec) - 1, MPFR_RNDN, &out)) {
+            return out;
+        }
+    }
+    std::fprintf(stderr, "gumbel2_reference: no correct rounding at %a\n", v);
+    std::exit(1);
 }
 
 // exp(t) and expm1(t) of a binary64 t, correctly rounded to nearest: the
@@ -180,8 +210,17 @@ Reference evaluate(const Input& in) {
             continue;
         }
         math_functions_at(r.t, r);
+        // log P is t itself.
+        for (int m = 0; ok && m < kModeCount; ++m) {
+            ok = round_to_double(t, t_exact, prec_bits - 2, kModes[m], &r.lp[m]);
+        }
+        if (!ok) {
+            continue;
+        }
         if (mpfr_cmp_si(t, -800) < 0) {
             far_lower_tail(r);
+            r.log_q = correctly_rounded(mpfr_log, r.q[0]);
+            r.log1p_p = correctly_rounded(mpfr_log1p, -r.p[0]);
             return r;
         }
         // An absolute error |t| 2^(2-prec) in t becomes a relative error of the
@@ -197,7 +236,29 @@ Reference evaluate(const Input& in) {
             ok = round_to_double(p, false, prec_bits - 4 - t_magnitude, kModes[m], &r.p[m]) &&
                  round_to_double(q, false, prec_bits - 4 - t_magnitude, kModes[m], &r.q[m]);
         }
+        // log Q.  For t > -ln 2, log of Q < 1/2: Q's relative error, at most
+        // 2^(3-prec), is an absolute error of log Q, whose magnitude is at
+        // least ln 2.  Below, log1p(-P) with P <= 1/2: P's relative error,
+        // |t| 2^(2-prec) and a rounding, moves log Q by at most 1.45 times as
+        // much of itself.  One more rounding each, and margin.
+        Real ln2(prec), lq(prec);
+        mpfr_const_log2(ln2, MPFR_RNDN);
+        mpfr_neg(ln2, ln2, MPFR_RNDN);
+        long lq_bits;
+        if (mpfr_cmp(t, ln2) > 0) {
+            mpfr_log(lq, q, MPFR_RNDN);
+            lq_bits = prec_bits - 5;
+        } else {
+            mpfr_neg(lq, p, MPFR_RNDN);
+            mpfr_log1p(lq, lq, MPFR_RNDN);
+            lq_bits = prec_bits - 6 - t_magnitude;
+        }
+        for (int m = 0; ok && m < kModeCount; ++m) {
+            ok = round_to_double(lq, false, lq_bits, kModes[m], &r.lq[m]);
+        }
         if (ok) {
+            r.log_q = correctly_rounded(mpfr_log, r.q[0]);
+            r.log1p_p = correctly_rounded(mpfr_log1p, -r.p[0]);
             return r;
         }
     }
@@ -254,6 +315,89 @@ double next_up(double v, int steps) {
         v = std::nextafter(v, -std::numeric_limits<double>::infinity());
     }
     return v;
+}
+
+// base^(p / q) rounded to binary64, from binary64 p and q.
+double power_of(double base, double p, double q) {
+    Real r(128);
+    mpfr_set_d(r, p, MPFR_RNDN);
+    mpfr_div_d(r, r, q, MPFR_RNDN);
+    if (base == 2.0) {
+        mpfr_exp2(r, r, MPFR_RNDN);
+    } else {
+        mpfr_exp10(r, r, MPFR_RNDN);
+    }
+    return mpfr_get_d(r, MPFR_RNDN);
+}
+
+bool positive_finite(double v) {
+    return v > 0.0 && v <= std::numeric_limits<double>::max();
+}
+
+// Points for the log-scale tails, where P or Q cannot hold the value: x^a
+// = 10^e beyond binary64's range or among its subnormals, t with |t| below
+// 2^-1022 (Q subnormal or zero) or above 745 (P zero).  x = 10^(e/a) and
+// b = |t| 10^e, with log10 |t| = lt.
+void push_log_point(std::vector<Input>& out, double e, double a, double lt, const char* group) {
+    const double x = power_of(10.0, e, a);
+    const double b = power_of(10.0, lt + e, 1.0);
+    if (positive_finite(x) && positive_finite(b) && x <= 1e300) {
+        out.push_back({x, a, b, group});
+    }
+}
+
+// The draws are made one per statement: the order in which a call's
+// arguments are evaluated differs between compilers.
+void log_sample(std::vector<Input>& out, Random& rng) {
+    const double log10_2 = 0.30102999566398120, log10_50 = 1.6989700043360187;
+    for (int k = 0; k < 250; ++k) {  // x^a above 2^1024, |t| from 1e-400 to 0.1
+        const double e = rng.uniform(308.3, 620.0);
+        const double a = rng.pow10_uniform(log10_2, log10_50);
+        const double lt = rng.uniform(-400.0, 307.0 - e);
+        push_log_point(out, e, a, lt, "log-power-overflow");
+    }
+    for (int k = 0; k < 50; ++k) {  // x^a far above, up to 1e15000: log Q about -3e4
+        const double e = rng.uniform(620.0, 15000.0);
+        const double a = rng.uniform(e / 300.0, 50.0);
+        const double lt = rng.uniform(-300.0 - e, 300.0 - e);
+        push_log_point(out, e, a, lt, "log-power-overflow");
+    }
+    for (int k = 0; k < 250; ++k) {  // x^a below 2^-1022, |t| from 1 to 1e320
+        const double e = rng.uniform(-640.0, -300.0);
+        const double a = rng.pow10_uniform(log10_2, log10_50);
+        const double lt = rng.uniform(-323.0 - e > 0.0 ? -323.0 - e : 0.0, 320.0);
+        push_log_point(out, e, a, lt, "log-power-underflow");
+    }
+    for (int k = 0; k < 50; ++k) {  // x^a far below: log P is -inf
+        const double e = rng.uniform(-15000.0, -640.0);
+        const double a = rng.uniform(-e / 300.0, 50.0);
+        const double lt = rng.uniform(-300.0 - e, 300.0 - e);
+        push_log_point(out, e, a, lt, "log-power-underflow");
+    }
+    for (int k = 0; k < 200; ++k) {  // x^a normal, |t| below 2^-1022: Q subnormal or zero
+        const double e = rng.uniform(20.0, 300.0);
+        const double a = rng.pow10_uniform(-1.0, log10_50);
+        const double lt = rng.uniform(-323.0 - e + 1.0, -307.7);
+        push_log_point(out, e, a, lt, "log-q-subnormal");
+    }
+    for (int k = 0; k < 200; ++k) {  // x^a normal, |t| from 745 to 1e300: P zero
+        const double e = rng.uniform(-300.0, 0.0);
+        const double a = rng.pow10_uniform(-1.0, log10_50);
+        const double lt = rng.uniform(2.8722, 300.0 < 307.0 - e ? 300.0 : 307.0 - e);
+        push_log_point(out, e, a, lt, "log-p-underflow");
+    }
+    // a beyond 2042 with x near one and x^a = 2^e2 beyond binary64, |t| =
+    // 2^l2 moderate or tiny.
+    for (int k = 0; k < 60; ++k) {
+        const double a = rng.pow10_uniform(3.31, 6.0);
+        const double e2 = (k % 2 == 0 ? 1.0 : -1.0) * rng.uniform(1030.0, 2090.0);
+        const double l2 = e2 > 0.0 ? rng.uniform(-1100.0, 1020.0 - e2) : rng.uniform(-1070.0 - e2, 1020.0);
+        const double x = power_of(2.0, e2, a);
+        const double b = power_of(2.0, l2 + e2, 1.0);
+        if (positive_finite(x) && positive_finite(b)) {
+            out.push_back({x, a, b, "log-large-a"});
+        }
+    }
 }
 
 void sample(std::vector<Input>& out, Random& rng, int count, double log_t_lo, double log_t_hi, const char* group) {
@@ -346,6 +490,14 @@ std::vector<Input> inputs() {
     in.push_back({1e200, 2.0, 1e300, "power-overflow"});
     in.push_back({1e-200, 2.0, 1.0, "power-underflow"});
     in.push_back({1e-200, 2.0, 1e-320, "power-underflow"});
+
+    // The log-scale tails: the examples of the documentation, then samples.
+    in.push_back({1e200, 2.0, 1.0, "log-examples"});
+    in.push_back({1e-100, 2.0, 1.0, "log-examples"});
+    in.push_back({50.0, 20.0, 1.0, "log-examples"});
+    in.push_back({1e10, 2.0, 1.0, "log-examples"});
+    Random log_rng(0x6c6f672d7461696cULL);
+    log_sample(in, log_rng);
     return in;
 }
 
@@ -354,30 +506,44 @@ std::vector<Input> inputs() {
 // b = s^alpha), correctly rounded to nearest, with 1 - F.  These check that
 // vorn's P(x; a, b) is F with a = alpha and b = s^alpha.
 struct Frechet {
-    double x, alpha, s, b, f, g;
+    double x, alpha, s, b, f, g, log_f, log_g;
 };
 
 Frechet frechet(double x, double alpha, double s) {
     for (mpfr_prec_t prec = kStartPrecision; prec <= kMaxPrecision; prec *= 2) {
-        Real xs(53), al(53), sc(53), r(prec), f(prec), g(prec), b(prec);
+        Real xs(53), al(53), sc(53), r(prec), f(prec), g(prec), b(prec), lg(prec);
         mpfr_set_d(xs, x, MPFR_RNDN);
         mpfr_set_d(al, alpha, MPFR_RNDN);
         mpfr_set_d(sc, s, MPFR_RNDN);
-        mpfr_div(r, xs, sc, MPFR_RNDN);  // x / s
+        const bool ratio_exact = mpfr_div(r, xs, sc, MPFR_RNDN) == 0;  // x / s
         mpfr_neg(al, al, MPFR_RNDN);
-        mpfr_pow(r, r, al, MPFR_RNDN);  // (x / s)^-alpha
+        const bool r_exact = mpfr_pow(r, r, al, MPFR_RNDN) == 0 && ratio_exact;  // (x / s)^-alpha
         mpfr_neg(r, r, MPFR_RNDN);
         mpfr_exp(f, r, MPFR_RNDN);
         mpfr_expm1(g, r, MPFR_RNDN);
         mpfr_neg(g, g, MPFR_RNDN);
+        // log G: of G where r > -ln 2 (G < 1/2, |log G| > ln 2), else log1p(-F).
+        Real ln2(prec);
+        mpfr_const_log2(ln2, MPFR_RNDN);
+        mpfr_neg(ln2, ln2, MPFR_RNDN);
+        if (mpfr_cmp(r, ln2) > 0) {
+            mpfr_log(lg, g, MPFR_RNDN);
+        } else {
+            mpfr_neg(lg, f, MPFR_RNDN);
+            mpfr_log1p(lg, lg, MPFR_RNDN);
+        }
         mpfr_neg(al, al, MPFR_RNDN);
         const bool b_exact = mpfr_pow(b, sc, al, MPFR_RNDN) == 0;  // s^alpha, exact for s = 1
         // Three roundings of relative size 2^(1-prec) before exp, amplified by
         // at most |r| (below 2^11 here) and twice for margin.
         const long err = static_cast<long>(prec) - 16;
-        Frechet out{x, alpha, s, 0.0, 0.0, 0.0};
+        // log F is r itself; the relative error of log G is at most 1.45
+        // times that of G or F, plus a rounding.
+        Frechet out{x, alpha, s, 0.0, 0.0, 0.0, 0.0, 0.0};
         if (round_to_double(b, b_exact, static_cast<long>(prec) - 1, MPFR_RNDN, &out.b) &&
-            round_to_double(f, false, err, MPFR_RNDN, &out.f) && round_to_double(g, false, err, MPFR_RNDN, &out.g)) {
+            round_to_double(f, false, err, MPFR_RNDN, &out.f) && round_to_double(g, false, err, MPFR_RNDN, &out.g) &&
+            round_to_double(r, r_exact, err, MPFR_RNDN, &out.log_f) &&
+            round_to_double(lg, false, err - 2, MPFR_RNDN, &out.log_g)) {
             return out;
         }
     }
@@ -393,14 +559,15 @@ bool write_frechet(const char* path) {
     }
     std::fprintf(out,
                  "# Frechet distribution reference values, written by tools/gumbel2_reference.cpp with MPFR.\n"
-                 "# For binary64 x, alpha and s: b = s^alpha, F = exp(-(x/s)^-alpha) and G = 1 - F, each\n"
-                 "# computed from x, alpha and s and correctly rounded to nearest.\n"
-                 "# x alpha s b F G\n");
+                 "# For binary64 x, alpha and s: b = s^alpha, F = exp(-(x/s)^-alpha), G = 1 - F, and their\n"
+                 "# logarithms log F = -(x/s)^-alpha and log G, each computed from x, alpha and s and\n"
+                 "# correctly rounded to nearest.\n"
+                 "# x alpha s b F G logF logG\n");
     for (double alpha : {0.5, 1.0, 2.5, 7.0}) {
         for (double s : {0.3, 1.0, 4.2, 1e3}) {
             for (double ratio : {0.5, 0.9, 1.0, 2.0, 10.0, 1e6}) {
                 const Frechet p = frechet(s * ratio, alpha, s);
-                std::fprintf(out, "%a %a %a %a %a %a\n", p.x, p.alpha, p.s, p.b, p.f, p.g);
+                std::fprintf(out, "%a %a %a %a %a %a %a %a\n", p.x, p.alpha, p.s, p.b, p.f, p.g, p.log_f, p.log_g);
             }
         }
     }
@@ -431,13 +598,20 @@ int main(int argc, char** argv) {
                  "# Each value is the exact one for the binary64 inputs x, a, b, correctly rounded to binary64:\n"
                  "#   u = x^a and t = -b/u to nearest;\n"
                  "#   exp, expm1: exp(t) and expm1(t) of that binary64 t, to nearest;\n"
-                 "#   P = exp(-b/x^a) and Q = -expm1(-b/x^a) to nearest, upward, downward and toward zero.\n"
-                 "# group x a b u t exp expm1 P Q P_up Q_up P_down Q_down P_zero Q_zero\n");
+                 "#   P = exp(-b/x^a) and Q = -expm1(-b/x^a) to nearest, upward, downward and toward zero;\n"
+                 "#   log_Q, log1p_mP: log(Q) and log1p(-P) of those binary64 Q and P, to nearest;\n"
+                 "#   logP = -b/x^a and logQ = log(1 - exp(-b/x^a)) in the four directions.\n"
+                 "# group x a b u t exp expm1 P Q P_up Q_up P_down Q_down P_zero Q_zero log_Q log1p_mP"
+                 " logP logQ logP_up logQ_up logP_down logQ_down logP_zero logQ_zero\n");
     for (const Input& in : inputs()) {
         const Reference r = evaluate(in);
         std::fprintf(out, "%s %a %a %a %a %a %a %a", in.group, in.x, in.a, in.b, r.u, r.t, r.exp_t, r.expm1_t);
         for (int m = 0; m < kModeCount; ++m) {
             std::fprintf(out, " %a %a", r.p[m], r.q[m]);
+        }
+        std::fprintf(out, " %a %a", r.log_q, r.log1p_p);
+        for (int m = 0; m < kModeCount; ++m) {
+            std::fprintf(out, " %a %a", r.lp[m], r.lq[m]);
         }
         std::fprintf(out, "\n");
     }
