@@ -58,12 +58,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform.h"
+#include "reference_data.h"
 #include "support.h"
 
 namespace {
@@ -74,123 +74,15 @@ using vorn_test::same_value;
 using vorn_test::ScopedRounding;
 using vorn_test::show;
 
-constexpr int kModes = 4;  // in the order of kRoundingModes
-const char* const kModeKeys[kModes] = {"nearest", "upward", "downward", "toward-zero"};
-
-struct Point {
-    std::string group;
-    double x, a, b, u, t, exp_t, expm1_t;
-    double p[kModes], q[kModes];
-};
-
-std::vector<Point> load_reference() {
-    std::vector<Point> points;
-    std::ifstream in(VORN_REFERENCE_DATA);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        std::istringstream fields(line);
-        Point pt;
-        double* out[] = {&pt.x,    &pt.a,    &pt.b,    &pt.u,    &pt.t,    &pt.exp_t, &pt.expm1_t, &pt.p[0],
-                         &pt.q[0], &pt.p[1], &pt.q[1], &pt.p[2], &pt.q[2], &pt.p[3],  &pt.q[3]};
-        fields >> pt.group;
-        bool ok = static_cast<bool>(fields);
-        for (double* v : out) {
-            std::string text;
-            ok = ok && static_cast<bool>(fields >> text);
-            *v = std::strtod(text.c_str(), nullptr);
-        }
-        if (!ok) {
-            ADD_FAILURE() << "malformed reference line: " << line;
-            continue;
-        }
-        points.push_back(pt);
-    }
-    return points;
-}
-
-const std::vector<Point>& reference() {
-    static const std::vector<Point> points = load_reference();
-    return points;
-}
-
-// Largest distances of pow, exp and expm1 from the value rounded to nearest.
-struct MathLibrary {
-    double pow, exp, expm1;
-};
-
-// This platform's row for each mode, from tests/data/mathlib_ulps.txt.
-std::map<std::string, MathLibrary> load_math_library_bounds() {
-    std::map<std::string, MathLibrary> rows;
-    std::ifstream in(VORN_MATHLIB_ULPS);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string platform, mode;
-        MathLibrary m{};
-        if (line.empty() || line[0] == '#' || !(fields >> platform >> mode >> m.pow >> m.exp >> m.expm1)) {
-            continue;
-        }
-        if (platform == vorn_test::platform()) {
-            rows[mode] = m;
-        }
-    }
-    return rows;
-}
-
-const MathLibrary* math_library(int mode) {
-    static const std::map<std::string, MathLibrary> rows = load_math_library_bounds();
-    const auto it = rows.find(kModeKeys[mode]);
-    return it == rows.end() ? nullptr : &it->second;
-}
-
-// Spacing of binary64 numbers at y: 2^(e - 52) for |y| in [2^e, 2^(e+1)),
-// and 2^-1074 among the subnormals (and at zero).
-double ulp(double y) {
-    if (y == 0.0 || std::fabs(y) < 0x1p-1022) {
-        return 0x1p-1074;
-    }
-    int e;
-    std::frexp(y, &e);  // |y| in [2^(e-1), 2^e)
-    return std::ldexp(1.0, e - 53);
-}
-
-double ulp_error(double computed, double exact) {
-    if (std::isnan(computed) != std::isnan(exact)) {
-        return std::numeric_limits<double>::infinity();
-    }
-    if (std::isnan(computed) || computed == exact) {
-        return 0.0;  // infinities included
-    }
-    return std::fabs(computed - exact) / ulp(exact);
-}
-
-bool saturated(const Point& pt) {
-    return pt.u == 0.0 || std::isinf(pt.u);
-}
-
-// How far the computed exponent t' can lie from t, below and above, and
-// what that does to the tails: both have derivative e^t = P, so an exponent
-// moved by -dt_below or +dt_above moves P and Q by at most
-// P max(-expm1(-dt_below), expm1(dt_above)).  No first-order approximation:
-// where pow's error is a large part of a subnormal x^a, the computed power
-// may be zero and t' -inf, and the bound says so.
-double moved_by(const Point& pt, bool nearest, const MathLibrary& m) {
-    const double u = std::fabs(pt.u);
-    const double at = std::fabs(pt.t);
-    const double du = (m.pow + 0.5) * ulp(u);                     // pow's absolute error
-    const double relative = nearest ? 0x1p-53 : 0x1p-52;          // the division's, normal t
-    const double absolute = nearest ? 0x1p-1074 / 2 : 0x1p-1074;  // and subnormal t
-    const double spread = du + u * relative;
-    const double below = u - du > 0.0 ? at * (spread / (u - du)) + absolute : std::numeric_limits<double>::infinity();
-    const double above = at * (spread / (u + du)) + absolute;
-    const double down = pt.p[0] * -std::expm1(-below);
-    // exp(t + dt_above) - P, without 0 * inf where P itself rounds to zero.
-    const double up = above < 700.0 ? pt.p[0] * std::expm1(above) : std::exp(pt.t + above);
-    return std::max(down, up);
-}
+using vorn_test::kModeKeys;
+using vorn_test::kModes;
+using vorn_test::math_library;
+using vorn_test::MathLibrary;
+using vorn_test::Point;
+using vorn_test::reference;
+using vorn_test::saturated;
+using vorn_test::ulp;
+using vorn_test::ulp_error;
 
 struct Bounds {
     double p, q;
@@ -203,7 +95,7 @@ struct Bounds {
 Bounds bounds(const Point& pt, int mode, const MathLibrary& m) {
     const bool nearest = mode == 0;
     const double reference = nearest ? 0.5 : 1.0;
-    const double moved = moved_by(pt, nearest, m);
+    const double moved = vorn_test::moved_by(pt, vorn_test::exponent_spread(pt, nearest, m));
     const double growth = 1.0 + 2.0 * moved / std::max(pt.p[0], 0x1p-1074);
     constexpr double kSlack = 1.0 + 0x1p-30;  // the bound's own rounding
     const auto in_ulps = [&](double function, double y) {
@@ -230,14 +122,9 @@ class InEveryMode : public ::testing::TestWithParam<int> {
     const char* key() const { return kModeKeys[GetParam()]; }
 };
 
-std::string mode_name(const ::testing::TestParamInfo<int>& info) {
-    std::string name = kModeKeys[info.param];
-    name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-    return name;
-}
-
-// The platform's pow, exp and expm1 at the file's arguments, against their
-// correctly rounded values, held to the distances recorded for the platform.
+// The platform's pow, exp, expm1, log and log1p at the file's arguments,
+// against their correctly rounded values, held to the distances recorded for
+// the platform.  (log and log1p are those of the log-scale tails.)
 TEST_P(InEveryMode, MathLibraryWithinItsMeasuredBounds) {
     MathLibrary worst{};
     {
@@ -248,16 +135,21 @@ TEST_P(InEveryMode, MathLibraryWithinItsMeasuredBounds) {
             }
             worst.exp = std::max(worst.exp, ulp_error(opaque(std::exp(opaque(pt.t))), pt.exp_t));
             worst.expm1 = std::max(worst.expm1, ulp_error(opaque(std::expm1(opaque(pt.t))), pt.expm1_t));
+            worst.log = std::max(worst.log, ulp_error(opaque(std::log(opaque(pt.q[0]))), pt.log_q));
+            worst.log1p = std::max(worst.log1p, ulp_error(opaque(std::log1p(-opaque(pt.p[0]))), pt.log1p_p));
         }
     }
     // The measured row, in the file's format.
-    std::printf("%s %s %g %g %g\n", vorn_test::platform(), key(), worst.pow, worst.exp, worst.expm1);
+    std::printf("%s %s %g %g %g %g %g\n", vorn_test::platform(), key(), worst.pow, worst.exp, worst.expm1, worst.log,
+                worst.log1p);
     const MathLibrary* recorded = math_library(mode());
     ASSERT_NE(recorded, nullptr) << "no row for platform " << vorn_test::platform() << ", mode " << key() << " in "
                                  << VORN_MATHLIB_ULPS;
     EXPECT_LE(worst.pow, recorded->pow) << "pow";
     EXPECT_LE(worst.exp, recorded->exp) << "exp";
     EXPECT_LE(worst.expm1, recorded->expm1) << "expm1";
+    EXPECT_LE(worst.log, recorded->log) << "log";
+    EXPECT_LE(worst.log1p, recorded->log1p) << "log1p";
 }
 
 TEST_P(InEveryMode, WithinTheErrorBudgetOfTheFormula) {
@@ -309,7 +201,7 @@ TEST_P(InEveryMode, WithinTheErrorBudgetOfTheFormula) {
     std::printf("max error over %zu points, %s: P %.3g ulp, Q %.3g ulp\n", reference().size(), key(), worst_p, worst_q);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gumbel2, InEveryMode, ::testing::Range(0, kModes), mode_name);
+INSTANTIATE_TEST_SUITE_P(Gumbel2, InEveryMode, ::testing::Range(0, kModes), vorn_test::mode_name);
 
 // The bound has teeth: an upper tail computed as 1 - exp(t) breaks it.  Once
 // |t| < 2^-54, 1 - exp(t) is 0 or 2^-53 whatever Q is, so it fails at every

@@ -1,0 +1,318 @@
+// Accuracy of the log-scale tails log P and log Q (src/cdf/gumbel2_log.h),
+// in every rounding mode, against their correctly rounded values computed
+// with MPFR (tests/data/gumbel2_reference.txt).
+//
+// Errors are distances in ulps of the log value from the correctly rounded
+// value in the current mode.  The bound of each point is derived from the
+// platform's measured math library (tests/data/mathlib_ulps.txt: D_pow,
+// D_exp, ... in ulps from the value rounded to nearest, so an error of at
+// most D + 1/2 ulp) and the roundings of the method; e is one rounding's
+// relative error, 2^-53 to nearest and 2^-52 in a directed mode, and R the
+// reference's own rounding, 1/2 ulp to nearest and up to 1 in a directed
+// mode.
+//
+// Where u = pow(x, a) is normal (the formula's path):
+//
+//   log P = t', within [t - dt_below, t + dt_above] of t (as for P), so
+//       error(log P) <= max(dt_below, dt_above) / ulp(log P) + R.
+//       Relative to log P this is (D_pow + 1) e or so: a few ulps, at most.
+//   log Q, -ln 2 < t:  Q' = -expm1(t') is within dQ = moved + (D_expm1 +
+//       1/2) ulp(Q) of Q (moved as for Q), and log changes by at most
+//       dQ / (Q - dQ), so error <= dQ / (Q - dQ) / ulp(log Q) + D_log + 1/2
+//       + R.  Since |log Q| >= ln 2 there, a few ulps.
+//   log Q, t <= -ln 2:  P' = exp(t') is within dP = moved + (D_exp + 1/2)
+//       ulp(P) of P, and log1p(-P) changes by at most dP / (Q - dP), so
+//       error <= dP / (Q - dP) / ulp(log Q) + D_log1p + 1/2 + R.  For large
+//       |t| this grows like |t|: log Q is about -e^t, and t's own relative
+//       error is multiplied by |t| in e^t, as for P.  That is the problem's
+//       condition number, not the method's.
+//   log Q, |t| < 2^-1022:  n ln 2 + log r with r = |b| / |u| from the
+//       significands: the final rounding (1/2 or 1 ulp), and absolute errors
+//       of a few e from r (pow and the division) and log r, negligible
+//       against an ulp of |log Q| > 708: error <= 1 + R.
+//
+// Where u is out of range (the rescaled path), |t'| = r 2^n with a
+// relative error d = (c (D_pow + 1/2) + D_exp + 1/2) 2^-52 + 12 e, c = 1,
+// or 4 where |a| > 2000 and the fourth power of pow(m, a/4) may be taken:
+//
+//   log P:  error <= d |log P| / ulp(log P) + 1 (a subnormal result's last
+//       rounding) + R.  This is where the bound is loosest, c = 4 giving
+//       up to 17 ulps and more in the directed modes: pow's error is
+//       multiplied by four in the fourth power.
+//   log Q:  as above with dt = d |t|, or for |t| < 2^-1022 the same 1 + R;
+//       for |t| beyond binary64, log Q is -e^t, zero or minus the least
+//       subnormal: 1 + R.
+//
+// Where |a log2 x| > 4088 (the power is beyond 2^4088 or below 2^-4088),
+// log P is -0 or -inf, within 1 + R, and log Q is log b - a log x (for
+// x > 1), each logarithm within D_log + 1/2 ulps, the product and the
+// difference rounded: error <= ((D_log + 1/2)(ulp(log b) + |a| ulp(log x))
+// + e |a log x|) / ulp(log Q) + 1 + R, about 4 ulps; or log Q = -0.
+//
+// Near the edges of the normal range of u the library may take either path,
+// and either bound applies; the larger is used.
+
+#include <vorn/cdf/gumbel2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cdf/gumbel2_log.h"
+#include "reference_data.h"
+#include "support.h"
+
+namespace {
+
+using vorn_test::kModeKeys;
+using vorn_test::kModes;
+using vorn_test::kRoundingModes;
+using vorn_test::math_library;
+using vorn_test::MathLibrary;
+using vorn_test::Point;
+using vorn_test::reference;
+using vorn_test::ScopedRounding;
+using vorn_test::show;
+using vorn_test::ulp;
+using vorn_test::ulp_error;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kLn2 = 0.6931471805599453;
+
+double log_p(double x, double a, double b) {
+    namespace v = vorn::gumbel2;
+    return v::evaluate_log<v::LogLower>(vorn::fp::value_of(x), vorn::fp::value_of(a), vorn::fp::value_of(b));
+}
+
+double log_q(double x, double a, double b) {
+    namespace v = vorn::gumbel2;
+    return v::evaluate_log<v::LogUpper>(vorn::fp::value_of(x), vorn::fp::value_of(a), vorn::fp::value_of(b));
+}
+
+struct LogBounds {
+    double p, q;
+};
+
+struct Budget {
+    const Point& pt;
+    int mode;
+    const MathLibrary& m;
+
+    bool nearest() const { return mode == 0; }
+    double e() const { return nearest() ? 0x1p-53 : 0x1p-52; }
+    double reference_rounding() const { return nearest() ? 0.5 : 1.0; }
+    double lp() const { return pt.lp[mode]; }
+    double lq() const { return pt.lq[mode]; }
+
+    // log Q from an exponent within [t - below, t + above], t = pt.t normal.
+    double log_q_from_spread(const vorn_test::Spread& s) const {
+        const double moved = vorn_test::moved_by(pt, s);
+        const double q = pt.q[0];
+        const double p = pt.p[0];
+        double change;
+        double function;
+        if (pt.t > -kLn2) {
+            const double dq = moved + (m.expm1 + 0.5) * ulp(q + moved);
+            change = dq < q ? dq / (q - dq) : kInf;
+            function = m.log;
+        } else {
+            const double dp = moved + (m.exp + 0.5) * ulp(p + moved);
+            change = dp < q ? dp / (q - dp) : kInf;
+            function = m.log1p;
+        }
+        return change / ulp(lq()) + function + 0.5 + reference_rounding();
+    }
+
+    // log Q where |t| < 2^-1022, from the significands.
+    double log_q_tiny() const { return (nearest() ? 0.5 : 1.0) + 0.01 + reference_rounding(); }
+
+    LogBounds formula() const {
+        const vorn_test::Spread s = vorn_test::exponent_spread(pt, nearest(), m);
+        const double p = std::max(s.below, s.above) / ulp(lp()) + reference_rounding();
+        // Near 2^-1022 the computed t may fall on either side.
+        const double at = std::fabs(pt.t);
+        double q = at < 0x1p-1021 ? log_q_tiny() : 0.0;
+        if (at >= 0x1p-1023) {
+            q = std::max(q, log_q_from_spread(s));
+        }
+        return {p, q};
+    }
+
+    LogBounds rescaled() const {
+        const double c = std::fabs(pt.a) > 2000.0 ? 4.0 : 1.0;
+        const double d = (c * (m.pow + 0.5) + m.exp + 0.5) * 0x1p-52 + 12.0 * e();
+        const double last = std::fabs(lp()) < 0x1p-1022 ? 1.0 : 0.0;
+        const double p = std::isinf(lp()) ? 1.0 + reference_rounding()
+                                          : d * (1.0 + d) * std::fabs(lp()) / ulp(lp()) + last + reference_rounding();
+        const double at = std::fabs(pt.t);
+        double q;
+        if (at < 0x1p-1022 || std::isinf(at)) {
+            q = 1.0 + reference_rounding();
+        } else {
+            const double dt = d * (1.0 + d) * at;
+            q = log_q_from_spread({dt, dt});
+        }
+        return {p, q};
+    }
+
+    LogBounds saturated() const {
+        double q = 1.0 + reference_rounding();
+        if (pt.x > 1.0) {
+            const double lb = std::log(pt.b);
+            const double lx = std::log(pt.x);
+            const double change = (m.log + 0.5) * (ulp(lb) + std::fabs(pt.a) * ulp(lx)) + e() * std::fabs(pt.a * lx);
+            q = change / ulp(lq()) + 1.0 + reference_rounding();
+        }
+        return {1.0 + reference_rounding(), q};
+    }
+
+    LogBounds operator()() const {
+        const double u = std::fabs(pt.u);
+        const bool normal = u >= 0x1p-1022 && !std::isinf(u);
+        const bool near_edge = (u >= 0x1p-1024 && u < 0x1p-1020) || (u >= 0x1p1020 && !std::isinf(u));
+        const double powers = std::fabs(pt.a * std::log2(pt.x));
+        const bool on_support = pt.x > 0.0 && pt.a > 0.0 && pt.b > 0.0;
+        std::vector<LogBounds> candidates;
+        if (normal || near_edge || !on_support) {
+            candidates.push_back(formula());
+        }
+        if ((!normal || near_edge) && on_support) {
+            if (powers < 4200.0) {
+                candidates.push_back(rescaled());
+            }
+            if (powers > 4000.0) {
+                candidates.push_back(saturated());
+            }
+        }
+        LogBounds worst{0.0, 0.0};
+        for (const LogBounds& b : candidates) {
+            worst.p = std::max(worst.p, b.p);
+            worst.q = std::max(worst.q, b.q);
+        }
+        constexpr double kSlack = 1.0 + 0x1p-30;  // the bound's own rounding
+        return {worst.p * kSlack, worst.q * kSlack};
+    }
+};
+
+class LogTailsInEveryMode : public ::testing::TestWithParam<int> {
+  protected:
+    int mode() const { return GetParam(); }
+    const char* key() const { return kModeKeys[GetParam()]; }
+};
+
+TEST_P(LogTailsInEveryMode, WithinTheirErrorBudget) {
+    const MathLibrary* m = math_library(mode());
+    ASSERT_NE(m, nullptr) << "no row for platform " << vorn_test::platform() << ", mode " << key() << " in "
+                          << VORN_MATHLIB_ULPS;
+    ASSERT_GE(reference().size(), 5000u) << "cannot read " << VORN_REFERENCE_DATA;
+    std::vector<LogBounds> budget;  // worked out to nearest, before the mode changes
+    for (const Point& pt : reference()) {
+        budget.push_back(Budget{pt, mode(), *m}());
+    }
+    double worst_p = 0.0;
+    double worst_q = 0.0;
+    std::size_t failures = 0;
+    ScopedRounding rounding(kRoundingModes[mode()].mode);
+    for (std::size_t i = 0; i < reference().size(); ++i) {
+        const Point& pt = reference()[i];
+        const double lp = log_p(pt.x, pt.a, pt.b);
+        const double lq = log_q(pt.x, pt.a, pt.b);
+        const double err_p = ulp_error(lp, pt.lp[mode()]);
+        const double err_q = ulp_error(lq, pt.lq[mode()]);
+        // A bound that says nothing is a fault of the budget.
+        EXPECT_TRUE(std::isfinite(budget[i].p) && std::isfinite(budget[i].q))
+            << pt.group << " x=" << show(pt.x) << " a=" << pt.a << " b=" << pt.b;
+        if ((err_p > budget[i].p || err_q > budget[i].q) && ++failures <= 10) {
+            ADD_FAILURE() << pt.group << " x=" << show(pt.x) << " a=" << pt.a << " b=" << pt.b << " t=" << pt.t
+                          << ": log P=" << show(lp) << " (" << err_p << " ulps, bound " << budget[i].p
+                          << "), correctly rounded " << show(pt.lp[mode()]) << "; log Q=" << show(lq) << " (" << err_q
+                          << " ulps, bound " << budget[i].q << "), correctly rounded " << show(pt.lq[mode()]);
+        }
+        worst_p = std::max(worst_p, err_p);
+        worst_q = std::max(worst_q, err_q);
+    }
+    EXPECT_EQ(failures, 0u);
+    std::printf("max error over %zu points, %s: log P %.3g ulp, log Q %.3g ulp\n", reference().size(), key(), worst_p,
+                worst_q);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gumbel2, LogTailsInEveryMode, ::testing::Range(0, kModes), vorn_test::mode_name);
+
+// The bound has teeth: the logarithm of the tails as P and Q give them is -inf
+// wherever they have underflowed, and log(1 - exp(t)) has lost half its
+// digits once |t| < 1e-8.
+TEST(Gumbel2LogAccuracy, NaiveLogarithmsBreakTheBound) {
+    const MathLibrary* m = math_library(0);
+    ASSERT_NE(m, nullptr) << "no row for platform " << vorn_test::platform() << " in " << VORN_MATHLIB_ULPS;
+    std::size_t underflowed = 0, broken_p = 0, broken_q = 0, small = 0, broken_small = 0;
+    for (const Point& pt : reference()) {
+        const LogBounds bound = Budget{pt, 0, *m}();
+        const double p = vorn_cdf_gumbel2_P(pt.x, pt.a, pt.b);
+        const double q = vorn_cdf_gumbel2_Q(pt.x, pt.a, pt.b);
+        if (std::isfinite(pt.lp[0]) && p == 0.0) {
+            ++underflowed;
+            broken_p += ulp_error(std::log(p), pt.lp[0]) > bound.p;
+        }
+        if (std::isfinite(pt.lq[0]) && pt.lq[0] != 0.0 && q == 0.0) {
+            broken_q += ulp_error(std::log(q), pt.lq[0]) > bound.q;
+        }
+        if (std::fabs(pt.t) < 1e-8 && std::fabs(pt.t) > 0x1p-1022 && std::fabs(pt.u) >= 0x1p-1022 &&
+            std::isfinite(pt.u)) {
+            ++small;
+            const double naive = std::log(1.0 - std::exp(pt.t));
+            broken_small += ulp_error(naive, pt.lq[0]) > bound.q;
+        }
+    }
+    EXPECT_GT(underflowed, 300u);
+    EXPECT_EQ(broken_p, underflowed);
+    EXPECT_GT(broken_q, 100u);
+    EXPECT_GT(small, 1000u);
+    EXPECT_GE(broken_small * 100, small * 99) << broken_small << " of " << small;
+}
+
+// The parameterisation's log values: log F = -(x/s)^-alpha and log G =
+// log(1 - F) of the Frechet distribution, from MPFR, against log P and log Q
+// with a = alpha and b = s^alpha rounded (tests/data/frechet_reference.txt).
+// b's rounding moves the exponent by up to 2^-53 |t| beyond the budget.
+TEST(Gumbel2LogAccuracy, FrechetShapeAndScale) {
+    const MathLibrary* m = math_library(0);
+    ASSERT_NE(m, nullptr) << "no row for platform " << vorn_test::platform() << " in " << VORN_MATHLIB_ULPS;
+    std::ifstream in(VORN_FRECHET_DATA);
+    std::string line;
+    std::size_t seen = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        double v[8];
+        for (double& value : v) {
+            std::string text;
+            ASSERT_TRUE(fields >> text) << line;
+            value = std::strtod(text.c_str(), nullptr);
+        }
+        const double x = v[0], alpha = v[1], b = v[3], f = v[4], g = v[5], log_f = v[6], log_g = v[7];
+        ++seen;
+        const double t = -log_f;  // |t|
+        const double relative = (m->pow + 0.5) * 0x1p-52 + 3.0 * 0x1p-53;
+        const double dt = 2.0 * t * relative;
+        const double lp = log_p(x, alpha, b);
+        const double lq = log_q(x, alpha, b);
+        EXPECT_LE(ulp_error(lp, log_f), dt / ulp(log_f) + 1.0) << "x=" << x << " alpha=" << alpha << ": " << show(lp);
+        // As in the budget: Q or P moved by e^t dt, plus the function's own error.
+        const double moved = f * std::expm1(dt);
+        const double change =
+            -log_f < kLn2 ? (moved + (m->expm1 + 0.5) * ulp(g)) / g : (moved + (m->exp + 0.5) * ulp(f)) / g;
+        EXPECT_LE(ulp_error(lq, log_g), change / ulp(log_g) + std::max(m->log, m->log1p) + 1.0)
+            << "x=" << x << " alpha=" << alpha << ": " << show(lq) << ", log G = " << show(log_g);
+    }
+    EXPECT_GE(seen, 90u) << "cannot read " << VORN_FRECHET_DATA;
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+// The log-scale tails (src/cdf/gumbel2_log.h), beside their accuracy: the
+// special values P and Q have, the formula's t as log P wherever the power
+// is normal, the flags a call leaves, and the blocked loop against the
+// point-at-a-time evaluation.
+
+#include <vorn/cdf/gumbel2.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "cdf/gumbel2_log.h"
+#include "reference_data.h"
+#include "support.h"
+
+namespace {
+
+namespace v = vorn::gumbel2;
+using vorn_test::bits;
+using vorn_test::from_bits;
+using vorn_test::kRoundingModes;
+using vorn_test::opaque;
+using vorn_test::same_bits;
+using vorn_test::same_value;
+using vorn_test::ScopedRounding;
+using vorn_test::show;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr int kFlags = FE_INEXACT | FE_DIVBYZERO | FE_UNDERFLOW | FE_OVERFLOW | FE_INVALID;
+
+// The arguments as bits, so that a signalling NaN reaches the function as
+// it is on every target (the x87 carries values as their bits).
+vorn::fp::value value_from_bits(std::uint64_t b) {
+#if VORN_X87_MATH
+    return b;
+#else
+    return from_bits(b);
+#endif
+}
+
+double log_p_bits(std::uint64_t x, std::uint64_t a, std::uint64_t b) {
+    return v::evaluate_log<v::LogLower>(value_from_bits(x), value_from_bits(a), value_from_bits(b));
+}
+
+double log_q_bits(std::uint64_t x, std::uint64_t a, std::uint64_t b) {
+    return v::evaluate_log<v::LogUpper>(value_from_bits(x), value_from_bits(a), value_from_bits(b));
+}
+
+double log_p(double x, double a, double b) {
+    return log_p_bits(bits(x), bits(a), bits(b));
+}
+
+double log_q(double x, double a, double b) {
+    return log_q_bits(bits(x), bits(a), bits(b));
+}
+
+// log Q from the formula's t, as the tests write it, where the power is
+// normal and |t| is not tiny: the two standard forms either side of -ln 2.
+double log_q_of(double t) {
+    return t > -0.6931471805599453 ? opaque(std::log(-opaque(std::expm1(t))))
+                                   : opaque(std::log1p(-opaque(std::exp(t))));
+}
+
+TEST(Gumbel2LogTails, ZeroPointEvaluatesNothing) {
+    const std::uint64_t snan = vorn_test::kSignalingNaNBits;
+    const struct {
+        std::uint64_t x, a, b;
+    } cases[] = {{bits(0.0), bits(1.0), bits(1.0)},    {bits(-0.0), bits(kNaN), bits(kNaN)},
+                 {bits(0.0), bits(kInf), bits(-kInf)}, {bits(0.0), snan, bits(1.0)},
+                 {bits(-0.0), bits(2.0), snan},        {bits(0.0), bits(-1.0), bits(0.0)}};
+    for (const auto& c : cases) {
+        std::feclearexcept(kFlags);
+        const double lp = log_p_bits(c.x, c.a, c.b);
+        const double lq = log_q_bits(c.x, c.a, c.b);
+        EXPECT_EQ(std::fetestexcept(kFlags), 0) << "a=" << show(from_bits(c.a)) << " b=" << show(from_bits(c.b));
+        EXPECT_TRUE(same_bits(lp, -kInf));
+        EXPECT_TRUE(same_bits(lq, 0.0));
+    }
+}
+
+struct Case {
+    const char* what;
+    double x, a, b;
+    double lp, lq;  // NaN: any NaN
+    int flags;      // that must be raised, beside inexact
+};
+
+// Values that follow from the definition, or from the formula outside the
+// support, to nearest.
+const Case kCases[] = {
+    {"x = 1, b = 1: t = -1", 1.0, 3.0, 1.0, -1.0, std::log(-std::expm1(-1.0)), 0},
+    {"a = 0: t = -b", 5.0, 0.0, 2.0, -2.0, std::log1p(-std::exp(-2.0)), 0},
+    {"b = +0: Q = 0", 2.0, 3.0, 0.0, -0.0, -kInf, FE_DIVBYZERO},
+    {"x = +inf: t = -0, Q = 0", kInf, 1.0, 1.0, -0.0, -kInf, FE_DIVBYZERO},
+    {"x NaN", kNaN, 1.0, 1.0, kNaN, kNaN, 0},
+    {"b NaN", 2.0, 1.0, kNaN, kNaN, kNaN, 0},
+    {"a NaN", 2.0, kNaN, 1.0, kNaN, kNaN, 0},
+    {"b < 0: t > 0, Q < 0", 2.0, 1.0, -1.0, 0.5, kNaN, FE_INVALID},
+    {"x = -1, a = 1: t = 1, P = e, Q = 1 - e", -1.0, 1.0, 1.0, 1.0, kNaN, FE_INVALID},
+    {"x < 0, non-integer a", -2.0, 0.5, 1.0, kNaN, kNaN, FE_INVALID},
+    {"x < 0, x^a overflows: the formula", -1e200, 2.0, 1.0, -0.0, -kInf, FE_DIVBYZERO},
+    {"x^a underflows, x > 0: log P finite", 1e-100, 2.0, 1.0, -0x1.4e718d7d7625ap+664, -0.0, 0},
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class Values : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Values, AsTheDefinitionOrTheFormulaSays) {
+    const Case& c = GetParam();
+    std::feclearexcept(kFlags);
+    const double lp = log_p(c.x, c.a, c.b);
+    const double lq = log_q(c.x, c.a, c.b);
+    const int flags = std::fetestexcept(kFlags);
+    EXPECT_TRUE(same_value(lp, c.lp)) << "log P";
+    EXPECT_TRUE(same_value(lq, c.lq)) << "log Q";
+    // The flags of log(0) and log of a negative number are the math
+    // library's: where it does not say it raises them (mingw-w64 has no
+    // math_errhandling, and the Windows C runtime's log raises neither),
+    // they are not checked.
+#if defined(math_errhandling) && defined(MATH_ERREXCEPT)
+    if (math_errhandling & MATH_ERREXCEPT) {
+        EXPECT_EQ(flags & c.flags, c.flags) << "raised " << flags;
+    }
+#else
+    (void)flags;
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Gumbel2LogTails, Values, ::testing::ValuesIn(kCases), vorn_test::case_name<Case>);
+
+// Wherever pow(x, a) is a normal number, log P is the exponent P is the exp
+// of, so exp(log P) == P bit for bit, and log Q is log of the formula's Q
+// (or log1p of minus its P), in every rounding mode.
+TEST(Gumbel2LogTails, FormulaWhereThePowerIsNormal) {
+    std::mt19937_64 rng(41);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<std::array<double, 3>> points;
+    for (int i = 0; i < 20000; ++i) {
+        points.push_back(
+            {std::exp2(unit(rng) * 80.0 - 40.0), 0.1 + 8.0 * unit(rng), std::exp2(unit(rng) * 40.0 - 20.0)});
+    }
+    for (const vorn_test::Point& pt : vorn_test::reference()) {
+        if (std::fabs(pt.u) > 0x1p-1020 && std::fabs(pt.u) < 0x1p1020) {
+            points.push_back({pt.x, pt.a, pt.b});
+        }
+    }
+    for (const auto& m : kRoundingModes) {
+        ScopedRounding rounding(m.mode);
+        std::size_t differ = 0, tiny = 0;
+        for (const auto& in : points) {
+            const double x = in[0], a = in[1], b = in[2];
+            const double t = vorn_test::Formula::exponent(x, a, b);
+            const double lp = log_p(x, a, b);
+            const double lq = log_q(x, a, b);
+            const bool same_p = same_bits(lp, t) && same_bits(opaque(std::exp(lp)), vorn_cdf_gumbel2_P(x, a, b));
+            const bool is_tiny = std::fabs(t) < 0x1p-1022;
+            tiny += is_tiny;
+            const bool same_q = is_tiny || same_bits(lq, log_q_of(t));
+            if (!(same_p && same_q) && ++differ <= 5) {
+                ADD_FAILURE() << "x=" << show(x) << " a=" << show(a) << " b=" << show(b) << ", rounding " << m.name
+                              << ": log P=" << show(lp) << ", t=" << show(t) << "; log Q=" << show(lq) << ", from t "
+                              << show(log_q_of(t));
+            }
+        }
+        EXPECT_EQ(differ, 0u) << "rounding " << m.name;
+        EXPECT_GT(tiny, 100u) << "no point with a subnormal t";
+    }
+}
+
+// Where the power overflows or underflows P is 1 or 0, and so, to nearest,
+// is exp(log P) wherever b / x^a is beyond 2^-54 or 745.2.
+TEST(Gumbel2LogTails, SaturatedPIsTheExpOfLogP) {
+    std::size_t seen = 0;
+    for (const vorn_test::Point& pt : vorn_test::reference()) {
+        if (!vorn_test::saturated(pt) || !(std::fabs(pt.t) < 0x1p-54 || std::fabs(pt.t) > 745.2)) {
+            continue;
+        }
+        ++seen;
+        EXPECT_TRUE(same_bits(opaque(std::exp(log_p(pt.x, pt.a, pt.b))), vorn_cdf_gumbel2_P(pt.x, pt.a, pt.b)))
+            << pt.group << " x=" << show(pt.x) << " a=" << pt.a << " b=" << pt.b;
+    }
+    EXPECT_GT(seen, 300u);
+}
+
+// The values the documentation gives, which P and Q cannot hold.
+TEST(Gumbel2LogTails, WhereTheTailsUnderflow) {
+    // Q = 1e-400: log Q = -921.034...
+    EXPECT_NEAR(log_q(1e200, 2.0, 1.0), -921.0340371976183, 1e-12);
+    // P = exp(-1e200): log P = -1e200, to the last bit of the binary64 -b/x^a.
+    EXPECT_TRUE(same_bits(log_p(1e-100, 2.0, 1.0), -0x1.4e718d7d7625ap+664));
+    // Q = 1.05e-34, log Q = -78.24...
+    EXPECT_NEAR(log_q(50.0, 20.0, 1.0), -78.24046010856293, 1e-13);
+    EXPECT_EQ(vorn_cdf_gumbel2_Q(1e200, 2.0, 1.0), 0.0);
+    EXPECT_EQ(vorn_cdf_gumbel2_P(1e-100, 2.0, 1.0), 0.0);
+}
+
+// Where the power leaves binary64's range and is rescaled, the flags of the
+// pow that overflowed or underflowed are not left behind: only inexact, and
+// what the result itself raises.  Flags set before a call survive it.
+TEST(Gumbel2LogTails, RescaledPowerLeavesOnlyTheFlagsOfTheResult) {
+    const struct {
+        double x, a, b;
+        bool upper;
+        int flags;
+    } cases[] = {
+        {1e200, 2.0, 1.0, true, FE_INEXACT},                    // log Q = -921
+        {1e-100, 2.0, 1.0, false, FE_INEXACT},                  // log P = -1e200
+        {1e200, 2.0, 1.0, false, FE_INEXACT | FE_UNDERFLOW},    // log P = -1e-400: -0
+        {1e-200, 2.0, 1e300, false, FE_INEXACT | FE_OVERFLOW},  // log P = -1e700: -inf
+        {1e-200, 2.0, 1e300, true, FE_INEXACT | FE_UNDERFLOW},  // log Q = -e^-1e700: -0
+        {1.5, 2500.0, 1e300, false, FE_INEXACT},                // x^a = 2^1462, the fourth power
+        {10.0, 5000.0, 1.0, true, FE_INEXACT},                  // x^a = 1e5000, beyond 2^4088
+    };
+    for (const auto& c : cases) {
+        std::feclearexcept(kFlags);
+        const double r = c.upper ? log_q(c.x, c.a, c.b) : log_p(c.x, c.a, c.b);
+        EXPECT_EQ(std::fetestexcept(kFlags), c.flags)
+            << (c.upper ? "log Q(" : "log P(") << c.x << ", " << c.a << ", " << c.b << ") = " << r;
+        std::feraiseexcept(kFlags);
+        (void)(c.upper ? log_q(c.x, c.a, c.b) : log_p(c.x, c.a, c.b));
+        EXPECT_EQ(std::fetestexcept(kFlags), kFlags);
+    }
+}
+
+// Arbitrary bit patterns, special values favoured, as strided arrays with x
+// = 0 in among them, and points whose power is out of range: each element
+// of the blocked loop is bit for bit the one-point evaluation, in every
+// mode.
+double draw(std::mt19937_64& rng) {
+    const std::uint64_t r = rng();
+    const std::uint64_t sign = rng() & 0x8000000000000000ULL;
+    switch (r % 10) {
+        case 0: return from_bits(rng());
+        case 1: return from_bits(sign | 0x7ff8000000000000ULL | (r >> 16));
+        case 2: return from_bits(sign | 0x7ff0000000000000ULL);
+        case 3: return from_bits(sign);
+        case 4: return from_bits(sign | ((r >> 12) & 0x000fffffffffffffULL));
+        case 5: return std::ldexp(1.0 + static_cast<double>(r >> 12) * 0x1p-52, static_cast<int>(r % 2000) - 1000);
+        case 6: return static_cast<double>(static_cast<std::int64_t>(r >> 58) - 32);
+        default: return std::exp2(static_cast<double>(r >> 11) * 0x1p-53 * 20.0 - 10.0);
+    }
+}
+
+template <class Tail>
+void check_blocked(int mode_index, std::mt19937_64& rng) {
+    const std::size_t n = 3 * v::kBlock + 17;
+    std::vector<double> x(2 * n), a(2 * n), b(2 * n), out(2 * n), one(n);
+    for (std::size_t i = 0; i < 2 * n; ++i) {
+        x[i] = i % 11 == 0 ? 0.0 : draw(rng);
+        a[i] = draw(rng);
+        b[i] = draw(rng);
+    }
+    ScopedRounding rounding(kRoundingModes[mode_index].mode);
+    const auto* cx = reinterpret_cast<const char*>(x.data());
+    const auto* ca = reinterpret_cast<const char*>(a.data());
+    const auto* cb = reinterpret_cast<const char*>(b.data());
+    auto* co = reinterpret_cast<char*>(out.data());
+    // Strided (every other element) and contiguous.
+    v::evaluate_log_strided<Tail>(static_cast<std::ptrdiff_t>(n), cx, 16, ca, 16, cb, 16, co, 16);
+    for (std::size_t i = 0; i < n; ++i) {
+        one[i] = v::evaluate_log<Tail>(vorn::fp::load(cx + 16 * i), vorn::fp::load(ca + 16 * i),
+                                       vorn::fp::load(cb + 16 * i));
+        ASSERT_TRUE(same_bits(out[2 * i], one[i]))
+            << "strided, element " << i << ", rounding " << kRoundingModes[mode_index].name;
+    }
+    v::evaluate_log_strided<Tail>(static_cast<std::ptrdiff_t>(2 * n), cx, 8, ca, 8, cb, 8, co, 8);
+    for (std::size_t i = 0; i < 2 * n; ++i) {
+        const double want =
+            v::evaluate_log<Tail>(vorn::fp::load(cx + 8 * i), vorn::fp::load(ca + 8 * i), vorn::fp::load(cb + 8 * i));
+        ASSERT_TRUE(same_bits(out[i], want)) << "contiguous, element " << i;
+    }
+}
+
+TEST(Gumbel2LogTails, BlockedLoopIsThePointwiseEvaluation) {
+    std::mt19937_64 rng(43);
+    for (int m = 0; m < 4; ++m) {
+        check_blocked<v::LogLower>(m, rng);
+        check_blocked<v::LogUpper>(m, rng);
+    }
+}
+
+}  // namespace
