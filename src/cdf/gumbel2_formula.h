@@ -59,13 +59,14 @@ inline void store(char* p, double v) noexcept {
     std::memcpy(p, &v, sizeof v);
 }
 
-// One block of at most kBlock points.  The first pass makes the pow calls
-// back to back, each followed by its division; they do not depend on each
-// other, so the processor overlaps them, and the division's latency hides
-// behind the next pow.  The second pass then calls exp or expm1, which a
-// point-at-a-time loop would have waited for in between.  x is tested again
-// there rather than remembered: a load from the cache costs less than
-// another array kept live across the calls.
+// One block of at most kBlock points, in two passes.  The first makes the
+// pow calls back to back, each followed by its division; they do not depend
+// on each other, so the processor overlaps them, and the division's latency
+// hides behind the next pow.  b is read after pow returns, so that it need
+// not be kept across the call.  The second pass calls exp or expm1, which a
+// point-at-a-time loop would have waited for in between.  Only a block in
+// which some x is zero tests x again there: a load from the cache costs less
+// than another array kept live across the calls.
 template <class Tail>
 __attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t count, const char* x,
                                                               std::ptrdiff_t x_step, const char* a,
@@ -73,10 +74,21 @@ __attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t cou
                                                               std::ptrdiff_t b_step, char* out,
                                                               std::ptrdiff_t out_step) noexcept {
     double t[kBlock];
+    bool zeros = false;
     for (std::ptrdiff_t i = 0; i < count; ++i) {
-        if (!at_zero(fp::load(x + i * x_step))) {
-            t[i] = exponent(fp::load(x + i * x_step), fp::load(a + i * a_step), fp::load(b + i * b_step));
+        const fp::value xi = fp::load(x + i * x_step);
+        if (at_zero(xi)) {
+            zeros = true;
+        } else {
+            const fp::value u = fp::power(xi, fp::load(a + i * a_step));
+            t[i] = fp::pin(fp::negated_quotient(fp::load(b + i * b_step), u));
         }
+    }
+    if (!zeros) {
+        for (std::ptrdiff_t i = 0; i < count; ++i) {
+            store(out + i * out_step, Tail::from_exponent(t[i]));
+        }
+        return;
     }
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         store(out + i * out_step, at_zero(fp::load(x + i * x_step)) ? Tail::kAtZero : Tail::from_exponent(t[i]));
@@ -87,6 +99,17 @@ __attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t cou
 // alignment), each result equal bit for bit to evaluate<Tail> of its point.
 // Contiguous arrays, the common case, get a loop of their own, with one
 // index for all four.
+//
+// A contiguous block is a call of its own: inside it the loops have the
+// registers to themselves, and keep the three arrays' addresses in them
+// across the calls of pow, exp and expm1.
+template <class Tail>
+__attribute__((__noinline__)) void evaluate_contiguous_block(std::ptrdiff_t count, const char* x, const char* a,
+                                                             const char* b, char* out) noexcept {
+    constexpr std::ptrdiff_t kStep = sizeof(double);
+    evaluate_block<Tail>(count, x, kStep, a, kStep, b, kStep, out, kStep);
+}
+
 template <class Tail>
 void evaluate_strided(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a, std::ptrdiff_t a_step,
                       const char* b, std::ptrdiff_t b_step, char* out, std::ptrdiff_t out_step) noexcept {
@@ -95,8 +118,8 @@ void evaluate_strided(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, co
     for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
         const std::ptrdiff_t count = n - start < kBlock ? n - start : kBlock;
         if (contiguous) {
-            evaluate_block<Tail>(count, x + start * kStep, kStep, a + start * kStep, kStep, b + start * kStep, kStep,
-                                 out + start * kStep, kStep);
+            evaluate_contiguous_block<Tail>(count, x + start * kStep, a + start * kStep, b + start * kStep,
+                                            out + start * kStep);
         } else {
             evaluate_block<Tail>(count, x + start * x_step, x_step, a + start * a_step, a_step, b + start * b_step,
                                  b_step, out + start * out_step, out_step);
