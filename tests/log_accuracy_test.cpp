@@ -19,7 +19,8 @@
 //   log Q, -ln 2 < t:  Q' = -expm1(t') is within dQ = moved + (D_expm1 +
 //       1/2) ulp(Q) of Q (moved as for Q), and log changes by at most
 //       dQ / (Q - dQ), so error <= dQ / (Q - dQ) / ulp(log Q) + D_log + 1/2
-//       + R.  Since |log Q| >= ln 2 there, a few ulps.
+//       + R.  Since |log Q| >= ln 2 there, a few ulps.  Where |t| <= 2^-26
+//       log Q is log(-t) + t/2, whose sum is rounded once more: 1/2 more.
 //   log Q, t <= -ln 2:  P' = exp(t') is within dP = moved + (D_exp + 1/2)
 //       ulp(P) of P, and log1p(-P) changes by at most dP / (Q - dP), so
 //       error <= dP / (Q - dP) / ulp(log Q) + D_log1p + 1/2 + R.  For large
@@ -51,6 +52,9 @@
 //
 // Near the edges of the normal range of u the library may take either path,
 // and either bound applies; the larger is used.
+//
+// Setting VORN_LOG_ACCURACY_CSV to a path makes the test write every point's
+// errors and bounds there, for tools/accuracy_report.py.
 
 #include <vorn/cdf/gumbel2.h>
 
@@ -120,7 +124,7 @@ struct Budget {
         if (pt.t > -kLn2) {
             const double dq = moved + (m.expm1 + 0.5) * ulp(q + moved);
             change = dq < q ? dq / (q - dq) : kInf;
-            function = m.log;
+            function = m.log + (pt.t >= -0x1p-26 ? 0.5 : 0.0);
         } else {
             const double dp = moved + (m.exp + 0.5) * ulp(p + moved);
             change = dp < q ? dp / (q - dp) : kInf;
@@ -215,6 +219,14 @@ TEST_P(LogTailsInEveryMode, WithinTheirErrorBudget) {
     for (const Point& pt : reference()) {
         budget.push_back(Budget{pt, mode(), *m}());
     }
+    std::FILE* csv = nullptr;
+    if (const char* path = std::getenv("VORN_LOG_ACCURACY_CSV")) {
+        csv = std::fopen(path, mode() == 0 ? "w" : "a");
+        ASSERT_NE(csv, nullptr) << "cannot write " << path;
+        if (mode() == 0) {
+            std::fprintf(csv, "platform,mode,group,x,a,u,t,err_lp,err_lq,bound_lp,bound_lq\n");
+        }
+    }
     double worst_p = 0.0;
     double worst_q = 0.0;
     std::size_t failures = 0;
@@ -236,6 +248,13 @@ TEST_P(LogTailsInEveryMode, WithinTheirErrorBudget) {
         }
         worst_p = std::max(worst_p, err_p);
         worst_q = std::max(worst_q, err_q);
+        if (csv != nullptr) {
+            std::fprintf(csv, "%s,%s,%s,%.17g,%.17g,%.17g,%.17g,%.6g,%.6g,%.6g,%.6g\n", vorn_test::platform(), key(),
+                         pt.group.c_str(), pt.x, pt.a, pt.u, pt.t, err_p, err_q, budget[i].p, budget[i].q);
+        }
+    }
+    if (csv != nullptr) {
+        std::fclose(csv);
     }
     EXPECT_EQ(failures, 0u);
     std::printf("max error over %zu points, %s: log P %.3g ulp, log Q %.3g ulp\n", reference().size(), key(), worst_p,

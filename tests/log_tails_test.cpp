@@ -58,13 +58,6 @@ double log_q(double x, double a, double b) {
     return log_q_bits(bits(x), bits(a), bits(b));
 }
 
-// log Q from the formula's t, as the tests write it, where the power is
-// normal and |t| is not tiny: the two standard forms either side of -ln 2.
-double log_q_of(double t) {
-    return t > -0.6931471805599453 ? opaque(std::log(-opaque(std::expm1(t))))
-                                   : opaque(std::log1p(-opaque(std::exp(t))));
-}
-
 TEST(Gumbel2LogTails, ZeroPointEvaluatesNothing) {
     const std::uint64_t snan = vorn_test::kSignalingNaNBits;
     const struct {
@@ -136,8 +129,9 @@ TEST_P(Values, AsTheDefinitionOrTheFormulaSays) {
 INSTANTIATE_TEST_SUITE_P(Gumbel2LogTails, Values, ::testing::ValuesIn(kCases), vorn_test::case_name<Case>);
 
 // Wherever pow(x, a) is a normal number, log P is the exponent P is the exp
-// of, so exp(log P) == P bit for bit, and log Q is log of the formula's Q
-// (or log1p of minus its P), in every rounding mode.
+// of, so exp(log P) == P bit for bit, in every rounding mode; and where Q or
+// P is comfortably representable (-37.5 <= t <= -2^-26), log Q is the log of
+// the library's Q, or log1p of minus its P.
 TEST(Gumbel2LogTails, FormulaWhereThePowerIsNormal) {
     std::mt19937_64 rng(41);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -151,26 +145,33 @@ TEST(Gumbel2LogTails, FormulaWhereThePowerIsNormal) {
             points.push_back({pt.x, pt.a, pt.b});
         }
     }
+    constexpr double kLn2 = 0.6931471805599453;
     for (const auto& m : kRoundingModes) {
         ScopedRounding rounding(m.mode);
-        std::size_t differ = 0, tiny = 0;
+        std::size_t differ = 0, from_q = 0, from_p = 0;
         for (const auto& in : points) {
             const double x = in[0], a = in[1], b = in[2];
             const double t = vorn_test::Formula::exponent(x, a, b);
             const double lp = log_p(x, a, b);
             const double lq = log_q(x, a, b);
             const bool same_p = same_bits(lp, t) && same_bits(opaque(std::exp(lp)), vorn_cdf_gumbel2_P(x, a, b));
-            const bool is_tiny = std::fabs(t) < 0x1p-1022;
-            tiny += is_tiny;
-            const bool same_q = is_tiny || same_bits(lq, log_q_of(t));
-            if (!(same_p && same_q) && ++differ <= 5) {
+            double want_q = lq;
+            if (t > -kLn2 && t <= -0x1p-26) {
+                ++from_q;
+                want_q = opaque(std::log(vorn_cdf_gumbel2_Q(x, a, b)));
+            } else if (t >= -37.5 && t <= -kLn2) {
+                ++from_p;
+                want_q = opaque(std::log1p(-vorn_cdf_gumbel2_P(x, a, b)));
+            }
+            if (!(same_p && same_bits(lq, want_q)) && ++differ <= 5) {
                 ADD_FAILURE() << "x=" << show(x) << " a=" << show(a) << " b=" << show(b) << ", rounding " << m.name
-                              << ": log P=" << show(lp) << ", t=" << show(t) << "; log Q=" << show(lq) << ", from t "
-                              << show(log_q_of(t));
+                              << ": log P=" << show(lp) << ", t=" << show(t) << "; log Q=" << show(lq) << ", want "
+                              << show(want_q);
             }
         }
         EXPECT_EQ(differ, 0u) << "rounding " << m.name;
-        EXPECT_GT(tiny, 100u) << "no point with a subnormal t";
+        EXPECT_GT(from_q, 1000u);
+        EXPECT_GT(from_p, 500u);
     }
 }
 
@@ -226,6 +227,31 @@ TEST(Gumbel2LogTails, RescaledPowerLeavesOnlyTheFlagsOfTheResult) {
         std::feraiseexcept(kFlags);
         (void)(c.upper ? log_q(c.x, c.a, c.b) : log_p(c.x, c.a, c.b));
         EXPECT_EQ(std::fetestexcept(kFlags), kFlags);
+    }
+}
+
+// A quiet NaN goes through as it does through P and Q, and raises what they
+// raise: nothing of the log tails' own compares it with a signalling
+// comparison.
+TEST(Gumbel2LogTails, QuietNaNsRaiseWhatPAndQRaise) {
+    const double kValues[] = {kNaN, -kNaN, 2.0, 0.5};
+    for (double x : kValues) {
+        for (double a : kValues) {
+            for (double b : kValues) {
+                if (!(std::isnan(x) || std::isnan(a) || std::isnan(b))) {
+                    continue;
+                }
+                std::feclearexcept(kFlags);
+                (void)vorn_cdf_gumbel2_P(x, a, b);
+                (void)vorn_cdf_gumbel2_Q(x, a, b);
+                const int want = std::fetestexcept(kFlags);
+                std::feclearexcept(kFlags);
+                const double lp = log_p(x, a, b);
+                const double lq = log_q(x, a, b);
+                EXPECT_EQ(std::fetestexcept(kFlags), want) << "x=" << x << " a=" << a << " b=" << b;
+                EXPECT_TRUE(std::isnan(lp) && std::isnan(lq)) << "x=" << x << " a=" << a << " b=" << b;
+            }
+        }
     }
 }
 

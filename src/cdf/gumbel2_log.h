@@ -39,10 +39,15 @@
 //   -ln 2 < t <= -2^-1022:  log(-expm1(t)).  Q is in (0, 1/2] to the
 //       accuracy of expm1, and a relative error e of Q is an absolute error
 //       e of log Q, whose magnitude is at least ln 2: at most 1.45 e of it.
+//       Where |t| <= 2^-26, log Q = log|t| - |t|/2 + t^2/24 ..., and
+//       log(-t) + t/2 is as good and skips expm1: t^2/24 < 2^-56.5, and
+//       |log Q| > 18.
 //   t <= -ln 2:  log1p(-exp(t)).  P = exp(t) <= 1/2, and a relative error e
 //       of P moves log1p(-P) by P e / Q, at most 1.45 e of |log Q|, which
-//       is at least P.  (log Q is -0 where exp(t) underflows to zero: the
-//       value nearest to -e^t.)
+//       is at least P.  Where P < 2^-54 (t < -37.5), log1p(-P) = -P (1 + P/2
+//       ...) rounds as -P, within a quarter of an ulp more, and log1p is
+//       skipped; where e^t < 2^-1075 (t < -745.25), log Q is -0, the value
+//       nearest to -e^t, with the underflow and inexact that exp raises.
 //   -2^-1022 < t < 0:  Q = |t| (1 - |t|/2 ...) is subnormal and has lost
 //       digits, but log Q is -708 or less: |t| = r 2^n with r the quotient
 //       of the significands of b and u (one division) and n the difference
@@ -55,7 +60,7 @@
 //       where |a log2 x| > 4088 and x^a is huge, log Q = log b - a log x,
 //       |log Q| > 2000, each term within about an ulp and a half of itself
 //       and |a log x| <= |log Q| + 745, so within about 4 ulps; where x^a is
-//       tiny, log Q = log1p(-exp(-inf)) = -0, as for |t| beyond binary64.
+//       tiny, log Q = -0, as for |t| beyond binary64.
 //   t >= 0 (outside the support):  Q <= 0, and log gives -inf or NaN.
 //
 // The condition numbers are the problem's own: a relative error e of t
@@ -114,10 +119,19 @@ inline bool is_normal_bits(std::uint64_t bits) noexcept {
     return e != 0 && e != 0x7ff;
 }
 
-// True when pow(x, a) is certainly a normal number, from the bits alone: a
-// normal x with exponent e has |log2 x| < |e| + 1, and |a| < 2^s for a's
-// exponent s, so |a log2 x| < (|e| + 1) 2^s, which must stay below 1000.
+// True when pow(x, a) is certainly a normal number, from the bits alone.
+// First the common case, cheaply: 2^-127 <= |x| < 2^128 and |a| < 7.5 make
+// |a log2 x| < 960.  Otherwise more closely: a normal x with exponent e has
+// |log2 x| < |e| + 1, and |a| < 2^s for a's exponent s, so |a log2 x| <
+// (|e| + 1) 2^s, which must stay below 1000.
 inline bool power_is_surely_normal(std::uint64_t x, std::uint64_t a) noexcept {
+    constexpr std::uint64_t kMagnitude = ~fp::kSignBit;
+    constexpr std::uint64_t kLow = UINT64_C(0x3800000000000000);    // 2^-127
+    constexpr std::uint64_t kHigh = UINT64_C(0x47f0000000000000);   // 2^128
+    constexpr std::uint64_t kShape = UINT64_C(0x401e000000000000);  // 7.5
+    if ((x & kMagnitude) - kLow < kHigh - kLow && (a & kMagnitude) < kShape) {
+        return true;
+    }
     const int xe = exponent_field(x);
     const int ae = exponent_field(a);
     if (xe == 0 || xe == 0x7ff || ae == 0x7ff) {
@@ -211,12 +225,66 @@ inline double scaled(double q, double n) noexcept {
     return fp::pin(std::scalbn(q, static_cast<int>(clamped)));
 }
 
-// log Q from t, where t is not in (-2^-1022, 0).
-inline double log_upper_of_exponent(double t) noexcept {
-    if (t > -kLn2) {
-        return fp::pin(std::log(fp::negate(fp::pin(std::expm1(t)))));
+// The ways log Q is computed from t, in the order of t:
+//
+//   kNegligible  t < -745.25: e^t < 2^-1075, and log Q = -e^t rounds to -0
+//                (raising underflow and inexact, as exp does);
+//   kMinusP      t < -37.5: e^t < 2^-54, and log1p(-P) = -P (1 + P/2 ...)
+//                rounds as -P does, within a quarter of an ulp more;
+//   kLog1p       t <= -ln 2: log1p(-exp(t)), and t = -inf, where Q = 1;
+//   kLogQ        t <= -2^-26: log(-expm1(t));
+//   kLogMinusT   t <= -2^-1022: log Q = log|t| - |t|/2 + t^2/24 ..., and
+//                t^2/24 < 2^-56.5 against |log Q| > 18: log(-t) + t/2;
+//   kTiny        t <= 0: |t| from the significands (below);
+//   kOutside     t > 0 or NaN: the formula's log(-expm1(t)), NaN.
+//
+// way() compares |t| on the bits: for a negative t, a larger magnitude has
+// larger bits.  t >= +0 goes outside (log(-expm1(+0)) = -inf, as the
+// significands would give for b = -0), and so does a NaN; t = -inf, where Q
+// = 1, goes to log1p, which gives -0 and raises nothing.
+enum Way : int { kNegligible, kMinusP, kLog1p, kLogQ, kLogMinusT, kTiny, kOutside, kWays };
+
+inline int way(double t) noexcept {
+    constexpr std::uint64_t kInfinity = UINT64_C(0x7ff0000000000000);
+    constexpr std::uint64_t kNegligibleAbove = UINT64_C(0x40874a0000000000);  // 745.25
+    constexpr std::uint64_t kMinusPAbove = UINT64_C(0x4042c00000000000);      // 37.5
+    constexpr std::uint64_t kLn2Bits = UINT64_C(0x3fe62e42fefa39ef);          // ln 2
+    constexpr std::uint64_t kLogMinusTBelow = UINT64_C(0x3e50000000000000);   // 2^-26
+    constexpr std::uint64_t kNormalBits = UINT64_C(0x0010000000000000);       // 2^-1022
+    const std::uint64_t bits = fp::bits_of(t);
+    const std::uint64_t m = bits & ~fp::kSignBit;
+    if ((bits >> 63) == 0 || m >= kInfinity) {
+        return bits == (fp::kSignBit | kInfinity) ? kLog1p : kOutside;
     }
+    return (m <= kNegligibleAbove) + (m <= kMinusPAbove) + (m < kLn2Bits) + (m < kLogMinusTBelow) + (m < kNormalBits);
+}
+
+inline double log_minus_p(double t) noexcept {
+    return fp::negate(fp::pin(std::exp(t)));
+}
+
+inline double log1p_minus_p(double t) noexcept {
     return fp::pin(std::log1p(fp::negate(fp::pin(std::exp(t)))));
+}
+
+inline double log_minus_expm1(double t) noexcept {
+    return fp::pin(std::log(fp::negate(fp::pin(std::expm1(t)))));
+}
+
+inline double log_minus_t(double t) noexcept {
+    return fp::pin(fp::pin(std::log(fp::negate(t))) + t * 0.5);
+}
+
+// log Q from t for every way but kTiny (which needs b and u), kNegligible
+// raising its flags itself.
+inline double log_upper_of_exponent(int w, double t) noexcept {
+    switch (w) {
+        case kNegligible: std::feraiseexcept(FE_UNDERFLOW | FE_INEXACT); return -0.0;
+        case kMinusP: return log_minus_p(t);
+        case kLog1p: return log1p_minus_p(t);
+        case kLogMinusT: return log_minus_t(t);
+        default: return log_minus_expm1(t);  // kLogQ and kOutside
+    }
 }
 
 // log(r 2^n) = n ln 2 + log r, for r in (1/2, 2) and an integer n.
@@ -277,10 +345,11 @@ __attribute__((__noinline__)) double log_tail_careful(fp::value x, fp::value a, 
         if (!kUpper) {
             return t;
         }
-        if (t <= 0.0 && t > -kMinNormal && is_normal_bits(ub)) {
+        const int w = way(t);
+        if (w == kTiny && is_normal_bits(ub)) {
             return log_upper_tiny(fp::from_bits(bits_of_value(b)), fp::from_bits(ub));
         }
-        return log_upper_of_exponent(t);
+        return log_upper_of_exponent(w, t);
     }
     const double xd = fp::from_bits(bits_of_value(x));
     const double ad = fp::from_bits(bits_of_value(a));
@@ -317,24 +386,18 @@ __attribute__((__noinline__)) double log_tail_careful(fp::value x, fp::value a, 
         return log_of_scaled(r, n);  // |t| < 2^-1022
     }
     if (n > 1024.0) {
-        // |t| beyond binary64: log Q = -e^t is far below the least subnormal.
-        std::feraiseexcept(FE_UNDERFLOW);
-        return -0.0;
+        return log_upper_of_exponent(kNegligible, 0.0);  // |t| beyond binary64
     }
-    return log_upper_of_exponent(scaled(-r, n));
+    const double t = scaled(-r, n);
+    return log_upper_of_exponent(way(t), t);
 }
 
-// log P or log Q of one point from its exponent t, where u was surely
-// normal.
-template <bool kUpper>
-inline double log_tail_of_exponent(double t, fp::value b, fp::value x, fp::value a) noexcept {
-    if (!kUpper) {
-        return t;
-    }
-    if (t <= 0.0 && t > -kMinNormal) {
+// log Q of one point from its exponent t, where u was surely normal.
+inline double log_upper_from(int w, double t, fp::value b, fp::value x, fp::value a) noexcept {
+    if (w == kTiny) {
         return log_upper_tiny(fp::from_bits(bits_of_value(b)), fp::from_bits(bits_of_value(fp::power(x, a))));
     }
-    return log_upper_of_exponent(t);
+    return log_upper_of_exponent(w, t);
 }
 
 struct LogLower {
@@ -356,12 +419,19 @@ inline double evaluate_log(fp::value x, fp::value a, fp::value b) noexcept {
     if (!power_is_surely_normal(bits_of_value(x), bits_of_value(a))) {
         return log_tail_careful<Tail::kUpper>(x, a, b);
     }
-    return log_tail_of_exponent<Tail::kUpper>(exponent(x, a, b), b, x, a);
+    const double t = exponent(x, a, b);
+    if (!Tail::kUpper) {
+        return t;
+    }
+    return log_upper_from(way(t), t, b, x, a);
 }
 
 // One block of at most kBlock points, in two passes as for P and Q: pow and
-// the division for each point, then log or log1p with exp or expm1.  The
-// points whose power may be out of range are finished in the first pass.
+// the division for each point, then for log Q the rest.  The points whose
+// power may be out of range are finished in the first pass.  log Q's points
+// are sorted by way() into lists, without a branch, and each list is then
+// done in a loop of its own: which way a point goes is as unpredictable as
+// the data, and a branch on it would be mispredicted half the time.
 template <class Tail>
 __attribute__((__always_inline__)) inline void evaluate_log_block(std::ptrdiff_t count, const char* x,
                                                                   std::ptrdiff_t x_step, const char* a,
@@ -369,25 +439,66 @@ __attribute__((__always_inline__)) inline void evaluate_log_block(std::ptrdiff_t
                                                                   std::ptrdiff_t b_step, char* out,
                                                                   std::ptrdiff_t out_step) noexcept {
     double t[kBlock];
-    bool finished[kBlock];
+    // The points of each way; the last list holds those already finished.
+    std::uint16_t points[kWays + 1][kBlock];
+    std::ptrdiff_t counts[kWays + 1] = {};
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         const fp::value xi = fp::load(x + i * x_step);
-        finished[i] = true;
+        int w = kWays;
         if (at_zero(xi)) {
             t[i] = Tail::kAtZero;
         } else if (!power_is_surely_normal(bits_of_value(xi), bits_of_value(fp::load(a + i * a_step)))) {
             t[i] = log_tail_careful<Tail::kUpper>(xi, fp::load(a + i * a_step), fp::load(b + i * b_step));
         } else {
-            t[i] = exponent(xi, fp::load(a + i * a_step), fp::load(b + i * b_step));
-            finished[i] = !Tail::kUpper;
+            const fp::value u = fp::power(xi, fp::load(a + i * a_step));
+            t[i] = fp::pin(fp::negated_quotient(fp::load(b + i * b_step), u));
+            if (Tail::kUpper) {
+                w = way(t[i]);
+            }
+        }
+        if (Tail::kUpper) {
+            points[w][counts[w]++] = static_cast<std::uint16_t>(i);
+        }
+    }
+    if (Tail::kUpper) {
+        if (counts[kNegligible] != 0) {
+            std::feraiseexcept(FE_UNDERFLOW | FE_INEXACT);
+        }
+        for (std::ptrdiff_t k = 0; k < counts[kNegligible]; ++k) {
+            t[points[kNegligible][k]] = -0.0;
+        }
+        for (std::ptrdiff_t k = 0; k < counts[kMinusP]; ++k) {
+            t[points[kMinusP][k]] = log_minus_p(t[points[kMinusP][k]]);
+        }
+        for (std::ptrdiff_t k = 0; k < counts[kLog1p]; ++k) {
+            t[points[kLog1p][k]] = log1p_minus_p(t[points[kLog1p][k]]);
+        }
+        for (std::ptrdiff_t k = 0; k < counts[kLogQ]; ++k) {
+            t[points[kLogQ][k]] = log_minus_expm1(t[points[kLogQ][k]]);
+        }
+        for (std::ptrdiff_t k = 0; k < counts[kLogMinusT]; ++k) {
+            t[points[kLogMinusT][k]] = log_minus_t(t[points[kLogMinusT][k]]);
+        }
+        for (std::ptrdiff_t k = 0; k < counts[kTiny]; ++k) {
+            const std::ptrdiff_t i = points[kTiny][k];
+            t[i] = log_upper_from(kTiny, t[i], fp::load(b + i * b_step), fp::load(x + i * x_step),
+                                  fp::load(a + i * a_step));
+        }
+        for (std::ptrdiff_t k = 0; k < counts[kOutside]; ++k) {
+            t[points[kOutside][k]] = log_minus_expm1(t[points[kOutside][k]]);
         }
     }
     for (std::ptrdiff_t i = 0; i < count; ++i) {
-        store(out + i * out_step,
-              finished[i] ? t[i]
-                          : log_tail_of_exponent<Tail::kUpper>(t[i], fp::load(b + i * b_step), fp::load(x + i * x_step),
-                                                               fp::load(a + i * a_step)));
+        store(out + i * out_step, t[i]);
     }
+}
+
+// A contiguous block is a call of its own, as for P and Q.
+template <class Tail>
+__attribute__((__noinline__)) void evaluate_log_contiguous_block(std::ptrdiff_t count, const char* x, const char* a,
+                                                                 const char* b, char* out) noexcept {
+    constexpr std::ptrdiff_t kStep = sizeof(double);
+    evaluate_log_block<Tail>(count, x, kStep, a, kStep, b, kStep, out, kStep);
 }
 
 // n points from strided arrays of binary64 values (strides in bytes, any
@@ -401,8 +512,8 @@ void evaluate_log_strided(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step
     for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
         const std::ptrdiff_t count = n - start < kBlock ? n - start : kBlock;
         if (contiguous) {
-            evaluate_log_block<Tail>(count, x + start * kStep, kStep, a + start * kStep, kStep, b + start * kStep,
-                                     kStep, out + start * kStep, kStep);
+            evaluate_log_contiguous_block<Tail>(count, x + start * kStep, a + start * kStep, b + start * kStep,
+                                                out + start * kStep);
         } else {
             evaluate_log_block<Tail>(count, x + start * x_step, x_step, a + start * a_step, a_step, b + start * b_step,
                                      b_step, out + start * out_step, out_step);
