@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Summarise the accuracy test's per-point errors.
+"""Summarise the accuracy tests' per-point errors.
 
-Reads the CSV files that the accuracy test writes when VORN_ACCURACY_CSV is
-set (one per platform, each with the four rounding modes), prints Markdown
-tables of the maximum errors, by band of |t| to nearest and by rounding
-mode, and draws the maximum error against |t| on log scales (the first
-file, to nearest) as an SVG picture.
+Reads the CSV files that the accuracy tests write when VORN_ACCURACY_CSV
+(P and Q) and VORN_LOG_ACCURACY_CSV (log P and log Q) are set, one per
+platform, each with the four rounding modes; prints Markdown tables of the
+maximum errors, by band of |t| to nearest and by rounding mode; and draws
+the maximum error of P and Q against |t| on log scales (the first file, to
+nearest) as an SVG picture.
 
-    VORN_ACCURACY_CSV=build/accuracy.csv build/default/tests/vorn_tests --gtest_filter='*InEveryMode.Within*'
-    python3 tools/accuracy_report.py docs/accuracy.svg build/accuracy.csv [more.csv ...]
+    VORN_ACCURACY_CSV=build/accuracy.csv VORN_LOG_ACCURACY_CSV=build/log.csv build/default/tests/vorn_tests \
+        --gtest_filter='*InEveryMode.Within*:*LogTailsInEveryMode.Within*'
+    python3 tools/accuracy_report.py docs/accuracy.svg build/accuracy.csv [more.csv ...] [--log build/log.csv ...]
 
 Only the Python standard library is used.
 """
@@ -36,6 +38,19 @@ BANDS = [
     ("[100, 708.4)", 100.0, 708.3964185322641),
     ("[708.4, 745.1): P subnormal", 708.3964185322641, 745.1332191019412),
     ("≥ 745.1: P rounds to 0", 745.1332191019412, math.inf),
+]
+
+
+# Bands of |t| for the log tails, to where log P overflows.
+LOG_BANDS = [
+    ("0 (t = −0)", 0.0, 5e-324),
+    ("(0, 2.2e-308): Q subnormal", 5e-324, TINY),
+    ("[2.2e-308, 1.5e-8)", TINY, 2.0 ** -26),
+    ("[1.5e-8, ln 2)", 2.0 ** -26, math.log(2.0)),
+    ("[ln 2, 37.5)", math.log(2.0), 37.5),
+    ("[37.5, 745.25)", 37.5, 745.25),
+    ("[745.25, 1.8e308): P zero", 745.25, math.inf),
+    ("∞: log P overflows", math.inf, math.nan),
 ]
 
 
@@ -95,6 +110,42 @@ def modes_table(rows):
         cells = [mode, str(len(normal)), fmt(max(r["err_p"] for r in small))]
         cells += [fmt(max(r[k] for r in normal)) for k in ("err_p", "bound_p", "err_q", "bound_q")]
         lines.append("| " + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
+def log_bands_table(rows):
+    """log P and log Q to nearest: by band of |t| where x^a is normal, then
+    where it is out of range and rescaled."""
+    rows = [r for r in rows if r["mode"] == "nearest"]
+    keys = ("err_lp", "bound_lp", "err_lq", "bound_lq")
+    normal = [r for r in rows if TINY <= abs(r["u"]) < math.inf]
+    lines = [
+        "| \\|t\\| | points | log P: max error | log P: largest bound | log Q: max error | log Q: largest bound |",
+        "|---|---:|---:|---:|---:|---:|",
+    ]
+    for label, lo, hi in LOG_BANDS:
+        band = [r for r in normal if lo <= abs(r["t"]) < hi or (math.isinf(lo) and math.isinf(r["t"]))]
+        if band:
+            lines.append(row(label, band, keys))
+    out = [r for r in rows if not TINY <= abs(r["u"]) < math.inf]
+    for label, pick in (("x^a out of range, \\|a\\| ≤ 2000", lambda r: abs(r["a"]) <= 2000),
+                        ("x^a out of range, \\|a\\| > 2000", lambda r: abs(r["a"]) > 2000)):
+        band = [r for r in out if pick(r)]
+        if band:
+            lines.append(row(label, band, keys))
+    return "\n".join(lines)
+
+
+def log_modes_table(rows):
+    """A line per rounding mode, over all points."""
+    lines = [
+        "| mode | points | log P | log P: largest bound | log Q | log Q: largest bound |",
+        "|---|---:|---:|---:|---:|---:|",
+    ]
+    for mode in MODES:
+        band = [r for r in rows if r["mode"] == mode]
+        if band:
+            lines.append(row(mode, band, ("err_lp", "bound_lp", "err_lq", "bound_lq")))
     return "\n".join(lines)
 
 
@@ -181,11 +232,14 @@ def svg(rows, path):
 
 
 def main(argv):
-    if len(argv) < 3:
+    args = argv[2:]
+    logs = args[args.index("--log") + 1:] if "--log" in args else []
+    tails = args[:args.index("--log")] if "--log" in args else args
+    if len(argv) < 3 or not tails:
         print(__doc__, file=sys.stderr)
         return 2
     first = None
-    for path in argv[2:]:
+    for path in tails:
         rows = load(path)
         first = first or rows
         platform = rows[0]["platform"] if rows else path
@@ -193,6 +247,14 @@ def main(argv):
         print(bands_table(rows))
         print()
         print(modes_table(rows))
+        print()
+    for path in logs:
+        rows = load(path)
+        platform = rows[0]["platform"] if rows else path
+        print(f"### log P and log Q, {platform}\n")
+        print(log_bands_table(rows))
+        print()
+        print(log_modes_table(rows))
         print()
     svg(first, argv[1])
     return 0
