@@ -1,15 +1,61 @@
 #!/usr/bin/env bash
-# Builds and installs the Python package offline, from the repository, into
-# a fresh virtual environment on top of the system's numpy, runs its tests,
-# and runs the benchmark once on a small array (no timing is checked).
+# The Python package as users get it, offline, with Debian's packages: a
+# source distribution and a wheel built from the repository with
+# python3-build; each installed into a fresh virtual environment in a
+# temporary directory outside the repository (the wheel as it is, the
+# source distribution built anew there, with no repository around it), and
+# the tests run against each; the typed example checked by mypy against the
+# installed stubs; the benchmark run once on a small array (no timing is
+# checked).
 #
-#   python/ci.sh VENV_DIR
+#   python/ci.sh OUT_DIR      (the sdist and the wheel land in OUT_DIR/dist)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-venv=$1
-rm -rf "$venv"
-/usr/bin/python3 -m venv --system-site-packages "$venv"
-"$venv/bin/pip" install --no-build-isolation --no-index ./python
-"$venv/bin/python" -m pytest -q python/tests
-"$venv/bin/python" python/bench/bench_ufuncs.py --smoke >/dev/null
+repo=$PWD
+out=$(realpath -m "$1")
+python=/usr/bin/python3  # Debian's, with numpy; another python3 may come first on PATH
+rm -rf "$out"
+mkdir -p "$out"
+
+version=$("$python" -c 'import re, sys; print(re.search(r"project\(vorn\s+VERSION\s+([0-9.]+)", open(sys.argv[1]).read()).group(1))' CMakeLists.txt)
+"$python" -m build --no-isolation --outdir "$out/dist" python >"$out/build.log" 2>&1 || { cat "$out/build.log"; exit 1; }
+sdist=$out/dist/vorn-$version.tar.gz
+wheels=("$out"/dist/vorn-"$version"-cp3*-*.whl)
+if [ ! -f "$sdist" ] || [ ! -f "${wheels[0]}" ]; then
+    ls "$out/dist"
+    echo "no sdist and wheel of vorn $version" >&2
+    exit 1
+fi
+echo "built $(basename "$sdist") and $(basename "${wheels[0]}")"
+
+# The sdist's headers are the repository's: copied at build time, never edited.
+tar -xzf "$sdist" -C "$out"
+for header in cdf/gumbel2_formula.h cdf/gumbel2_log.h fp/binary64.h; do
+    cmp "src/$header" "$out/vorn-$version/_vendor/$header"
+done
+cmp LICENSE "$out/vorn-$version/LICENSE"
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+for artifact in "${wheels[0]}" "$sdist"; do
+    kind=$([ "$artifact" = "$sdist" ] && echo sdist || echo wheel)
+    venv=$tmp/venv-$kind
+    "$python" -m venv --system-site-packages "$venv"
+    "$venv/bin/pip" install --quiet --no-index --no-build-isolation --no-cache-dir "$artifact"
+    (
+        cd "$tmp"
+        "$venv/bin/python" - "$repo/python" "$version" <<'PY'
+import sys
+import vorn
+assert not vorn.__file__.startswith(sys.argv[1]), f"vorn imported from the repository: {vorn.__file__}"
+assert vorn.__version__ == sys.argv[2], vorn.__version__
+print(f"vorn {vorn.__version__} from {vorn.__file__}")
+PY
+        "$venv/bin/python" -m pytest -q -p no:cacheprovider "$repo/python/tests"
+    )
+    echo "the tests pass against the installed $kind"
+done
+
+mypy --strict --no-incremental --python-executable "$tmp/venv-wheel/bin/python" python/typing/example.py
+(cd "$tmp" && "$tmp/venv-wheel/bin/python" "$repo/python/bench/bench_ufuncs.py" --smoke >/dev/null)
 echo "python package built, installed and tested"

@@ -15,12 +15,13 @@ MODES = ("nearest", "upward", "downward", "toward-zero")
 
 
 class CLibrary:
-    """vorn_cdf_gumbel2_P and _Q as the C library computes them, over arrays."""
+    """vorn_cdf_gumbel2_P and _Q as the C library computes them, and the
+    log-scale tails as the library's headers do, point by point over arrays."""
 
     def __init__(self, path):
         self._lib = ctypes.CDLL(str(path))
         pointer = np.ctypeslib.ndpointer(dtype=np.float64, flags="C_CONTIGUOUS")
-        for name in ("vorn_test_P", "vorn_test_Q"):
+        for name in ("vorn_test_P", "vorn_test_Q", "vorn_test_logP", "vorn_test_logQ"):
             fn = getattr(self._lib, name)
             fn.argtypes = [ctypes.c_size_t, pointer, pointer, pointer, pointer]
             fn.restype = None
@@ -39,26 +40,37 @@ class CLibrary:
     def Q(self, x, a, b):
         return self._call(self._lib.vorn_test_Q, x, a, b)
 
+    def logP(self, x, a, b):
+        return self._call(self._lib.vorn_test_logP, x, a, b)
+
+    def logQ(self, x, a, b):
+        return self._call(self._lib.vorn_test_logQ, x, a, b)
+
     def set_rounding(self, mode):
         assert self._lib.vorn_test_set_rounding(MODES.index(mode)) == 0
 
 
 @pytest.fixture(scope="session")
 def clib(tmp_path_factory):
-    """The library's C++ source and a C loop around it, compiled as one shared
-    object with the machine's compilers (CC and CXX, or cc and c++)."""
+    """The library's C++ source and C loops around it, and the log-scale
+    tails' header with loops of its own, compiled as one shared object with
+    the machine's compilers (CC and CXX, or cc and c++), from the repository
+    whatever vorn package is installed."""
     cc = os.environ.get("CC") or shutil.which("cc")
     cxx = os.environ.get("CXX") or shutil.which("c++")
     if not cc or not cxx:
         pytest.skip("no C and C++ compiler to build the C library with")
     out = tmp_path_factory.mktemp("clib")
     include = ROOT / "include"
-    subprocess.run([cxx, "-std=c++17", "-O2", "-fPIC", "-fno-exceptions", "-I", str(include), "-c",
-                    str(ROOT / "src" / "cdf" / "gumbel2.cpp"), "-o", str(out / "gumbel2.o")], check=True)
-    subprocess.run([cc, "-std=c99", "-O2", "-fPIC", "-I", str(include), "-c",
-                    str(pathlib.Path(__file__).with_name("reference.c")), "-o", str(out / "reference.o")], check=True)
-    subprocess.run([cc, "-shared", "-o", str(out / "libreference.so"), str(out / "gumbel2.o"),
-                    str(out / "reference.o"), "-lm"], check=True)
+    here = pathlib.Path(__file__).parent
+    cxx_flags = [cxx, "-std=c++17", "-O2", "-fPIC", "-fno-exceptions", "-I", str(include), "-I", str(ROOT / "src")]
+    subprocess.run(cxx_flags + ["-c", str(ROOT / "src" / "cdf" / "gumbel2.cpp"), "-o", str(out / "gumbel2.o")],
+                   check=True)
+    subprocess.run(cxx_flags + ["-c", str(here / "reference_log.cpp"), "-o", str(out / "reference_log.o")], check=True)
+    subprocess.run([cc, "-std=c99", "-O2", "-fPIC", "-I", str(include), "-c", str(here / "reference.c"), "-o",
+                    str(out / "reference.o")], check=True)
+    subprocess.run([cxx, "-shared", "-o", str(out / "libreference.so"), str(out / "gumbel2.o"),
+                    str(out / "reference_log.o"), str(out / "reference.o"), "-lm"], check=True)
     lib = CLibrary(out / "libreference.so")
     yield lib
     lib.set_rounding("nearest")

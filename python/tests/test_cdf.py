@@ -1,5 +1,6 @@
-"""vorn.cdf's ufuncs: the C library's values bit for bit, its accuracy, and
-the behaviour numpy users expect of a ufunc."""
+"""vorn.cdf's ufuncs: the C library's values bit for bit, and the log-scale
+tails' as the library's headers compute them, their accuracy, and the
+behaviour numpy users expect of a ufunc."""
 
 import platform
 
@@ -9,13 +10,15 @@ import pytest
 import vorn.cdf
 from conftest import MODES, ROOT
 
-UFUNCS = {"P": vorn.cdf.gumbel2_P, "Q": vorn.cdf.gumbel2_Q}
+UFUNCS = {"P": vorn.cdf.gumbel2_P, "Q": vorn.cdf.gumbel2_Q, "logP": vorn.cdf.gumbel2_logP,
+          "logQ": vorn.cdf.gumbel2_logQ}
 
 
 def same_bits(got, want):
-    """Identical bit patterns (so -0 differs from +0); any NaN matches any NaN."""
+    """Identical bit patterns: -0 differs from +0, and NaNs by their sign and
+    payload (the ufuncs and the C functions run the same code)."""
     got, want = np.broadcast_arrays(np.asarray(got, dtype=np.float64), np.asarray(want, dtype=np.float64))
-    same = (got.view(np.uint64) == want.view(np.uint64)) | (np.isnan(got) & np.isnan(want))
+    same = got.view(np.uint64) == want.view(np.uint64)
     return bool(same.all()), np.flatnonzero(~same.ravel())[:5]
 
 
@@ -73,19 +76,21 @@ def test_special_values_bit_for_bit(clib, rounding, mode):
             got = ufunc(x, a, b)
         same, where = same_bits(got, getattr(clib, tail)(x, a, b))
         assert same, f"{tail}, rounding {mode}: first differences at {where}"
-        assert same_bits(got[::7], 0.0 if tail == "P" else 1.0)[0], f"{tail} at x = 0"
+        at_zero = {"P": 0.0, "Q": 1.0, "logP": -np.inf, "logQ": 0.0}[tail]
+        assert same_bits(got[::7], at_zero)[0], f"{tail} at x = 0"
 
 
 def math_library_row():
-    """This platform's distances of pow, exp and expm1 to nearest, from the
-    C tests' table."""
+    """This platform's distances of pow, exp, expm1, log and log1p to
+    nearest, from the C tests' table."""
     machine = {"AMD64": "x86_64", "arm64": "aarch64"}.get(platform.machine(), platform.machine())
     key = f"{machine}-{'glibc' if platform.libc_ver()[0] == 'glibc' else 'unknown'}"
+    names = ("pow", "exp", "expm1", "log", "log1p")
     with open(ROOT / "tests" / "data" / "mathlib_ulps.txt") as f:
         for line in f:
             fields = line.split()
-            if len(fields) == 5 and fields[0] == key and fields[1] == "nearest":
-                return dict(zip(("pow", "exp", "expm1"), map(float, fields[2:])))
+            if len(fields) == 2 + len(names) and fields[0] == key and fields[1] == "nearest":
+                return dict(zip(names, map(float, fields[2:])))
     pytest.skip(f"no measured math library row for {key}")
 
 
@@ -102,7 +107,8 @@ def test_accuracy_bound_to_nearest(reference):
         below = np.where(u - du > 0, t * (spread / (u - du)) + 2.0**-1075, np.inf)
         above = t * (spread / (u + du)) + 2.0**-1075
         up = np.where(above < 700, p_exact * np.expm1(above), np.exp(-t + above))
-        moved = np.maximum(p_exact * -np.expm1(-below), up)
+        # |t| beyond binary64: P is zero either way.
+        moved = np.where(np.isinf(t), 0.0, np.maximum(p_exact * -np.expm1(-below), up))
         growth = np.minimum(1 + 2 * moved / np.maximum(p_exact, 2.0**-1074), 2.0**1000)
 
         def bound(function, y):

@@ -1,0 +1,17 @@
+// The tests' route to the log-scale tails as the library's headers compute
+// them, one point at a time (the C library does not export them).
+#include <cstddef>
+
+#include "cdf/gumbel2_log.h"
+
+extern "C" void vorn_test_logP(std::size_t n, const double* x, const double* a, const double* b, double* out) {
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = vorn::gumbel2::evaluate_log<vorn::gumbel2::LogLower>(x[i], a[i], b[i]);
+    }
+}
+
+extern "C" void vorn_test_logQ(std::size_t n, const double* x, const double* a, const double* b, double* out) {
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = vorn::gumbel2::evaluate_log<vorn::gumbel2::LogUpper>(x[i], a[i], b[i]);
+    }
+}
