@@ -1,0 +1,134 @@
+// The arithmetic of the type-2 Gumbel tails, once for every caller: the
+// exported functions evaluate it one point at a time, array bindings a block
+// at a time, and both get the same bits for the same point.
+//
+//     x == 0:  P = +0, Q = 1, and nothing is evaluated;
+//     else:    u = pow(x, a),  t = (-b) / u,  P = exp(t),  Q = -expm1(t).
+#ifndef VORN_SRC_CDF_GUMBEL2_FORMULA_H
+#define VORN_SRC_CDF_GUMBEL2_FORMULA_H
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "../fp/binary64.h"
+
+namespace vorn {
+namespace gumbel2 {
+// Internal linkage: every translation unit that includes this has its own
+// copy, and no symbol of it reaches an archive or a shared object.
+namespace {
+
+inline bool at_zero(fp::value x) noexcept {
+    return fp::is_zero(x);
+}
+
+// t = (-b) / u: the sign flips first, then one division, rounded in the
+// current mode, so that under directed rounding t is not -(b / u).  A zero u
+// is not guarded: it gives an infinity, or NaN for b = 0.
+inline double exponent(fp::value x, fp::value a, fp::value b) noexcept {
+    return fp::pin(fp::negated_quotient(b, fp::power(x, a)));
+}
+
+struct Lower {
+    static constexpr double kAtZero = 0.0;
+    static double from_exponent(double t) noexcept { return fp::pin(std::exp(t)); }
+};
+
+// Q through expm1, never as 1 - P: it keeps its relative precision far into
+// the upper tail, where P has rounded to one.
+struct Upper {
+    static constexpr double kAtZero = 1.0;
+    static double from_exponent(double t) noexcept { return fp::negate(fp::pin(std::expm1(t))); }
+};
+
+// One point.  x is tested before a or b is read at all.
+template <class Tail>
+inline double evaluate(fp::value x, fp::value a, fp::value b) noexcept {
+    if (at_zero(x)) {
+        return Tail::kAtZero;
+    }
+    return Tail::from_exponent(exponent(x, a, b));
+}
+
+// Points per block: the first pass fills a buffer of this many exponents
+// before the second reads it back.
+constexpr std::ptrdiff_t kBlock = 256;
+
+inline void store(char* p, double v) noexcept {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// One block of at most kBlock points, in two passes.  The first makes the
+// pow calls back to back, each followed by its division; they do not depend
+// on each other, so the processor overlaps them, and the division's latency
+// hides behind the next pow.  b is read after pow returns, so that it need
+// not be kept across the call.  The second pass calls exp or expm1, which a
+// point-at-a-time loop would have waited for in between.  Only a block in
+// which some x is zero tests x again there: a load from the cache costs less
+// than another array kept live across the calls.
+template <class Tail>
+__attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t count, const char* x,
+                                                              std::ptrdiff_t x_step, const char* a,
+                                                              std::ptrdiff_t a_step, const char* b,
+                                                              std::ptrdiff_t b_step, char* out,
+                                                              std::ptrdiff_t out_step) noexcept {
+    double t[kBlock];
+    bool zeros = false;
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        const fp::value xi = fp::load(x + i * x_step);
+        if (at_zero(xi)) {
+            zeros = true;
+        } else {
+            const fp::value u = fp::power(xi, fp::load(a + i * a_step));
+            t[i] = fp::pin(fp::negated_quotient(fp::load(b + i * b_step), u));
+        }
+    }
+    if (!zeros) {
+        for (std::ptrdiff_t i = 0; i < count; ++i) {
+            store(out + i * out_step, Tail::from_exponent(t[i]));
+        }
+        return;
+    }
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        store(out + i * out_step, at_zero(fp::load(x + i * x_step)) ? Tail::kAtZero : Tail::from_exponent(t[i]));
+    }
+}
+
+// n points from strided arrays of binary64 values (strides in bytes, any
+// alignment), each result equal bit for bit to evaluate<Tail> of its point.
+// Contiguous arrays, the common case, get a loop of their own, with one
+// index for all four.
+//
+// A contiguous block is a call of its own: inside it the loops have the
+// registers to themselves, and keep the three arrays' addresses in them
+// across the calls of pow, exp and expm1.
+template <class Tail>
+__attribute__((__noinline__)) void evaluate_contiguous_block(std::ptrdiff_t count, const char* x, const char* a,
+                                                             const char* b, char* out) noexcept {
+    constexpr std::ptrdiff_t kStep = sizeof(double);
+    evaluate_block<Tail>(count, x, kStep, a, kStep, b, kStep, out, kStep);
+}
+
+template <class Tail>
+void evaluate_strided(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a, std::ptrdiff_t a_step,
+                      const char* b, std::ptrdiff_t b_step, char* out, std::ptrdiff_t out_step) noexcept {
+    constexpr std::ptrdiff_t kStep = sizeof(double);
+    const bool contiguous = x_step == kStep && a_step == kStep && b_step == kStep && out_step == kStep;
+    for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
+        const std::ptrdiff_t count = n - start < kBlock ? n - start : kBlock;
+        if (contiguous) {
+            evaluate_contiguous_block<Tail>(count, x + start * kStep, a + start * kStep, b + start * kStep,
+                                            out + start * kStep);
+        } else {
+            evaluate_block<Tail>(count, x + start * x_step, x_step, a + start * a_step, a_step, b + start * b_step,
+                                 b_step, out + start * out_step, out_step);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gumbel2
+}  // namespace vorn
+
+#endif  // VORN_SRC_CDF_GUMBEL2_FORMULA_H
