@@ -46,6 +46,10 @@ function(vorn_library_options target)
     # as needed before that, as a shared library's dependencies should be,
     # although no symbol of it is used today.
     target_link_options(${target} PRIVATE "LINKER:--no-as-needed,-lc,--as-needed")
+    # Relocations resolved at load time and then read-only (RELRO and
+    # BIND_NOW): with -fno-plt the calls of pow, exp and expm1 go through
+    # the GOT, which is filled at load time anyway.
+    target_link_options(${target} PRIVATE "LINKER:-z,relro,-z,now")
     # Every unresolved symbol is a link error rather than a load-time
     # surprise (sanitizer runtimes are resolved by the executable).
     if(NOT VORN_SANITIZE)

@@ -111,8 +111,17 @@ install(FILES ${VORN_MAN_DIR}/vorn_cdf_gumbel2_P.3.gz ${VORN_MAN_DIR}/vorn_cdf_g
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man3
   COMPONENT development)
 
-install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/CHANGELOG.md" "${PROJECT_SOURCE_DIR}/README.md"
-  DESTINATION ${CMAKE_INSTALL_DOCDIR}
-  COMPONENT docs)
+# The documentation: the README, the changes, and the pages under docs/ with
+# their pictures, laid out as in the source tree so that the links between
+# them work where they are installed.
+function(vorn_install_documentation destination component)
+  file(GLOB pages "${PROJECT_SOURCE_DIR}/docs/*.md" "${PROJECT_SOURCE_DIR}/docs/*.svg")
+  install(FILES "${PROJECT_SOURCE_DIR}/README.md" "${PROJECT_SOURCE_DIR}/CHANGELOG.md"
+    DESTINATION ${destination} COMPONENT ${component} ${ARGN})
+  install(FILES ${pages} DESTINATION ${destination}/docs COMPONENT ${component} ${ARGN})
+endfunction()
+
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT docs)
+vorn_install_documentation(${CMAKE_INSTALL_DOCDIR} docs)
 
 include(VornPackaging)

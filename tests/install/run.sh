@@ -121,10 +121,12 @@ for kind in $kinds; do
     for f in include/vorn/cdf/gumbel2.h include/vorn/export.h include/vorn/version.h \
         "$libdir/cmake/vorn/vornConfig.cmake" "$libdir/cmake/vorn/vornConfigVersion.cmake" \
         "$libdir/cmake/vorn/vorn-$type-targets.cmake" "$libdir/pkgconfig/vorn.pc" \
-        share/man/man3/vorn_cdf_gumbel2_P.3.gz share/man/man3/vorn_cdf_gumbel2_Q.3.gz share/doc/vorn/LICENSE; do
+        share/man/man3/vorn_cdf_gumbel2_P.3.gz share/man/man3/vorn_cdf_gumbel2_Q.3.gz share/doc/vorn/LICENSE \
+        share/doc/vorn/README.md share/doc/vorn/docs/gumbel2.md share/doc/vorn/docs/accuracy.svg; do
         [ -e "$prefix/$f" ] || fail "not installed: $f"
     done
-    echo "ok: installed files ($libdir)"
+    bash "$src/tests/package/links.sh" "$prefix/share/doc/vorn" || fail "broken links in the installed documentation"
+    echo "ok: installed files ($libdir), the documentation's links resolve"
 
     if [ "$kind" = shared ] && [ "$windows" = yes ]; then
         dll=$prefix/bin/libvorn.dll

@@ -10,8 +10,16 @@
 # - the source tarball, which must build the library by itself.
 #
 #   check.sh SOURCE_DIR BUILD_DIR WORK_DIR
+#
+# SOURCE_DIR is the repository, BUILD_DIR a release build of it (the
+# release preset's build/release), WORK_DIR a scratch directory, emptied
+# first.
 set -euo pipefail
 
+if [ $# -ne 3 ]; then
+    echo "usage: $0 SOURCE_DIR BUILD_DIR WORK_DIR  (BUILD_DIR: a release build, e.g. build/release)" >&2
+    exit 2
+fi
 src=$(realpath "$1") build=$(realpath "$2") work=$(realpath -m "$3")
 consumer=$src/tests/install/consumer
 rm -rf "$work"
@@ -37,12 +45,17 @@ case "$(dpkg-deb -f "$dev_deb" Depends)" in "libvorn0 (= 0.1.0)"*) ;; *) fail "l
 case "$(dpkg-deb -f "$lib_deb" Depends)" in *libc6*) ;; *) fail "libvorn0 does not depend on libc6" ;; esac
 echo "ok: dependencies"
 
-# lintian, with its findings shown; errors fail.
+# lintian, pedantic, with every finding shown; errors and warnings fail.
 status=0
-lintian --fail-on error --display-info "$lib_deb" "$dev_deb" >"$work/lintian.txt" 2>&1 || status=$?
+lintian --pedantic --display-info --fail-on error,warning "$lib_deb" "$dev_deb" >"$work/lintian.txt" 2>&1 || status=$?
 grep -v "running with root privileges" "$work/lintian.txt" || true
-[ "$status" -eq 0 ] || fail "lintian reports errors"
-echo "ok: lintian reports no errors"
+[ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
+echo "ok: lintian reports no error and no warning"
+for script in postinst postrm; do
+    dpkg-deb --ctrl-tarfile "$lib_deb" | tar -t | grep -qx "./$script" && fail "libvorn0 has a $script script"
+done
+dpkg-deb --ctrl-tarfile "$lib_deb" | tar -t | grep -qx './triggers' || fail "libvorn0 has no ldconfig trigger"
+echo "ok: ldconfig runs as a trigger, no maintainer scripts"
 
 root=$work/root
 for deb in "$lib_deb" "$dev_deb"; do
@@ -52,16 +65,20 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-mul
 libdir=$root/usr/lib/$multiarch
 for f in "$libdir/libvorn.so.0.1.0" "$libdir/libvorn.a" "$libdir/cmake/vorn/vornConfig.cmake" \
     "$libdir/pkgconfig/vorn.pc" "$libdir/pkgconfig/vorn-static.pc" "$root/usr/include/vorn/version.h" \
-    "$root/usr/share/doc/libvorn0/copyright" "$root/usr/share/doc/libvorn-dev/changelog.gz"; do
+    "$root/usr/share/doc/libvorn0/copyright" "$root/usr/share/doc/libvorn-dev/changelog.gz" \
+    "$root/usr/share/doc/libvorn-dev/README.md" "$root/usr/share/doc/libvorn-dev/docs/accuracy.md"; do
     [ -e "$f" ] || fail "not in the packages: ${f#"$root"}"
 done
 echo "ok: files in the packages"
+bash "$src/tests/package/links.sh" "$root/usr/share/doc/libvorn-dev" || fail "broken links in the packaged documentation"
+echo "ok: the packaged documentation's links resolve"
 
 # The man pages, as man reads them: the page of Q is the page of P.
 for page in vorn_cdf_gumbel2_P vorn_cdf_gumbel2_Q; do
     man -l "$root/usr/share/man/man3/$page.3.gz" >"$work/man.txt" 2>"$work/man.err" ||
         fail "man page $page does not render"
     grep -q "vorn_cdf_gumbel2_Q" "$work/man.txt" || fail "man page $page is not the page of P and Q"
+    grep -q "/usr/share/doc/libvorn-dev" "$work/man.txt" || fail "man page $page does not name the documentation"
     [ -s "$work/man.err" ] && { cat "$work/man.err"; fail "man page $page: warnings"; }
 done
 echo "ok: man pages render"
@@ -100,7 +117,8 @@ needs_vorn "$work/pc-c-vorn-static" && fail "pkg-config vorn-static gave the sha
 echo "ok: pkg-config consumers of the unpacked packages"
 unset LD_LIBRARY_PATH PKG_CONFIG_PATH
 
-# The source tarball of the committed files builds the library.
+# The source tarball of the committed files builds the library, and says
+# how to make a tarball where there is no git checkout to make it from.
 cmake --build "$build" --target dist >/dev/null
 tarball=$build/vorn-0.1.0.tar.gz
 tar -tzf "$tarball" >"$work/tarball.txt"
@@ -113,4 +131,9 @@ if ! cmake -S "$work/vorn-0.1.0" -B "$work/from-tarball" -G Ninja -DBUILD_TESTIN
     fail "the tarball does not build"
 fi
 echo "ok: $(basename "$tarball") builds"
+if cmake --build "$work/from-tarball" --target dist >"$work/dist.log" 2>&1; then
+    fail "the dist target of an unpacked tarball succeeded"
+fi
+grep -q "git checkout" "$work/dist.log" || { cat "$work/dist.log"; fail "the dist target of a tarball does not say why"; }
+echo "ok: the tarball's dist target says it needs a git checkout"
 echo "package test passed"
