@@ -15,13 +15,19 @@ for bin in "$dir"/bench/bench_gumbel2_*; do
             awk -v kind="$kind" '/^median, ns per call/ {on = 1; next} on && NF == 4 {print kind, $1, $2, $3, $4}'
     done
 done | sort -k1,1 -k2,2 -k5,5n | awk '
-    { key = $1 " " $2; n[key]++; v[key, n[key]] = $5; ours[key, n[key]] = $3; floor[key, n[key]] = $4; order[key] = NR }
-    END {
+    # Lines arrive sorted by library, benchmark and ratio: each key is a run
+    # of consecutive lines, and its median is the middle one.  Plain POSIX
+    # awk: no gawk extensions.
+    function flush() {
+        if (count == 0) return
+        m = int((count + 1) / 2)
+        printf "%-12s %-22s %10.2f %10.2f %8.3f   %.3f..%.3f\n", lib, bench, ours[m], floor[m], v[m], v[1], v[count]
+    }
+    BEGIN {
         printf "%-12s %-22s %10s %10s %8s   (median of %s runs; ratios min..max)\n", "library", "benchmark", "vorn ns", "floor ns", "ratio", runs
-        PROCINFO["sorted_in"] = "@ind_str_asc"
-        for (key in n) {
-            m = int((n[key] + 1) / 2)
-            split(key, k, " ")
-            printf "%-12s %-22s %10.2f %10.2f %8.3f   %.3f..%.3f\n", k[1], k[2], ours[key, m], floor[key, m], v[key, m], v[key, 1], v[key, n[key]]
-        }
-    }' runs="$runs"
+    }
+    {
+        if ($1 != lib || $2 != bench) { flush(); lib = $1; bench = $2; count = 0 }
+        count++; v[count] = $5; ours[count] = $3; floor[count] = $4
+    }
+    END { flush() }' runs="$runs"
