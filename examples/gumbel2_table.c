@@ -8,6 +8,7 @@
  * Past x^a ~ 1e16 * b the value 1 - P(x) is exactly zero, while Q(x), which
  * vorn computes with expm1, keeps all its digits.
  */
+#include <ctype.h>
 #include <errno.h>
 #include <float.h>
 #include <math.h>
@@ -34,22 +35,38 @@ static const char help[] =
     "           digits as P approaches 1 and is exactly 0 once P rounds to 1,\n"
     "           while Q keeps all of them.\n"
     "\n"
-    "Each value is printed with the fewest digits that read back as the same\n"
-    "binary64 number.\n";
+    "Each number, a and b included, is printed with the fewest significant\n"
+    "digits that read back as the same binary64 number.  A and B are decimals,\n"
+    "read as the binary64 numbers nearest to them; one that rounds to zero\n"
+    "(1e-400) or to infinity (1e999) is refused.\n";
 
-/* Reads a whole argument as a positive finite number.  A subnormal number
- * is one: strtod reports its loss of precision as ERANGE, and only an
- * overflow to infinity or an underflow to zero is refused. */
-static int parse_positive(const char *text, double *out) {
+/* Reads a whole argument, blanks around it allowed, as a positive finite
+ * number, the binary64 number nearest to the decimal.  A subnormal number is
+ * one: strtod reports its loss of precision as ERANGE, and only a decimal
+ * that rounds to zero or to infinity is refused, with a message that says
+ * which.  Returns NULL, or what is wrong. */
+static const char *parse_positive(const char *text, double *out) {
     char *end = NULL;
     double value;
     errno = 0;
     value = strtod(text, &end);
-    if (end == text || *end != '\0' || !(value > 0.0 && value <= DBL_MAX)) {
-        return 0;
+    while (end != text && isspace((unsigned char)*end)) {
+        ++end;
+    }
+    if (end == text || *end != '\0') {
+        return "not a number";
+    }
+    if (value == 0.0 && errno == ERANGE) {
+        return "rounds to zero in binary64 (the least positive number is 4.9e-324)";
+    }
+    if (value > DBL_MAX && errno == ERANGE) {
+        return "rounds to infinity in binary64 (the largest number is 1.8e308)";
+    }
+    if (!(value > 0.0 && value <= DBL_MAX)) {
+        return "not a positive finite number";
     }
     *out = value;
-    return 1;
+    return NULL;
 }
 
 /* Writes v with the fewest significant digits (at most 17) that read back
@@ -57,12 +74,12 @@ static int parse_positive(const char *text, double *out) {
 static const char *shortest(double v, char *buf, size_t size) {
     int digits;
     for (digits = 1; digits < 17; ++digits) {
-        snprintf(buf, size, "%.*e", digits - 1, v);
+        snprintf(buf, size, "%.*g", digits, v);
         if (strtod(buf, NULL) == v) {
             return buf;
         }
     }
-    snprintf(buf, size, "%.16e", v);
+    snprintf(buf, size, "%.17g", v);
     return buf;
 }
 
@@ -109,8 +126,12 @@ int main(int argc, char **argv) {
         if (i + 1 >= argc) {
             return fail("missing number after", argv[i]);
         }
-        if (!parse_positive(argv[i + 1], target)) {
-            return fail("not a positive finite number:", argv[i + 1]);
+        {
+            const char *wrong = parse_positive(argv[i + 1], target);
+            if (wrong != NULL) {
+                fprintf(stderr, "gumbel2_table: %s %s: %s; %s\n", argv[i], argv[i + 1], wrong, usage);
+                return 2;
+            }
         }
     }
 
@@ -128,7 +149,11 @@ int main(int argc, char **argv) {
         }
     }
 
-    printf("type-2 Gumbel distribution, a = %g, b = %g\n", a, b);
+    {
+        char cells[2][32];
+        printf("type-2 Gumbel distribution, a = %s, b = %s\n", shortest(a, cells[0], sizeof cells[0]),
+               shortest(b, cells[1], sizeof cells[1]));
+    }
     if (outside > 0) {
         printf("note: %d of the %d points of the grid need an x outside binary64's range and are left out\n", outside,
                (int)kRows);
@@ -140,12 +165,12 @@ int main(int argc, char **argv) {
         printf("no point of the grid is a binary64 number for these a and b\n");
         return 0;
     }
-    printf("%-13s  %-23s  %-23s  %s\n", "x", "P(x)", "Q(x)", "1 - P(x)");
+    printf("%-23s  %-23s  %-23s  %s\n", "x", "P(x)", "Q(x)", "1 - P(x)");
     for (i = 0; i < rows; ++i) {
-        char cells[3][32];
+        char cells[4][32];
         const double p = vorn_cdf_gumbel2_P(x[i], a, b);
-        printf("%-13.6e  %-23s  %-23s  %s\n", x[i], shortest(p, cells[0], sizeof cells[0]),
-               shortest(vorn_cdf_gumbel2_Q(x[i], a, b), cells[1], sizeof cells[1]),
+        printf("%-23s  %-23s  %-23s  %s\n", shortest(x[i], cells[3], sizeof cells[3]),
+               shortest(p, cells[0], sizeof cells[0]), shortest(vorn_cdf_gumbel2_Q(x[i], a, b), cells[1], sizeof cells[1]),
                shortest(1.0 - p, cells[2], sizeof cells[2]));
     }
     return 0;
