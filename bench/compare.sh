@@ -14,7 +14,7 @@ for bin in "$dir"/bench/bench_gumbel2_*; do
             --benchmark_min_time=0.05 --benchmark_report_aggregates_only=true --benchmark_color=false 2>/dev/null |
             awk -v kind="$kind" '/^median, ns per call/ {on = 1; next} on && NF == 4 {print kind, $1, $2, $3, $4}'
     done
-done | sort -k1,1 -k2,2 -k5,5n | awk '
+done | sort -k1,1 -k2,2 -k5,5n | awk -v runs="$runs" '
     # Lines arrive sorted by library, benchmark and ratio: each key is a run
     # of consecutive lines, and its median is the middle one.  Plain POSIX
     # awk: no gawk extensions.
@@ -30,4 +30,4 @@ done | sort -k1,1 -k2,2 -k5,5n | awk '
         if ($1 != lib || $2 != bench) { flush(); lib = $1; bench = $2; count = 0 }
         count++; v[count] = $5; ours[count] = $3; floor[count] = $4
     }
-    END { flush() }' runs="$runs"
+    END { flush() }'

@@ -442,9 +442,10 @@ __attribute__((__always_inline__)) inline void evaluate_log_block(std::ptrdiff_t
     // The points of each way; the last list holds those already finished.
     std::uint16_t points[kWays + 1][kBlock];
     std::ptrdiff_t counts[kWays + 1] = {};
+    bool finished[kBlock];
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         const fp::value xi = fp::load(x + i * x_step);
-        int w = kWays;
+        finished[i] = true;
         if (at_zero(xi)) {
             t[i] = Tail::kAtZero;
         } else if (!power_is_surely_normal(bits_of_value(xi), bits_of_value(fp::load(a + i * a_step)))) {
@@ -452,11 +453,12 @@ __attribute__((__always_inline__)) inline void evaluate_log_block(std::ptrdiff_t
         } else {
             const fp::value u = fp::power(xi, fp::load(a + i * a_step));
             t[i] = fp::pin(fp::negated_quotient(fp::load(b + i * b_step), u));
-            if (Tail::kUpper) {
-                w = way(t[i]);
-            }
+            finished[i] = false;
         }
-        if (Tail::kUpper) {
+    }
+    if (Tail::kUpper) {
+        for (std::ptrdiff_t i = 0; i < count; ++i) {
+            const int w = finished[i] ? static_cast<int>(kWays) : way(t[i]);
             points[w][counts[w]++] = static_cast<std::uint16_t>(i);
         }
     }
