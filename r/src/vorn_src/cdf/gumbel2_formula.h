@@ -96,35 +96,46 @@ __attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t cou
 }
 
 // n points from strided arrays of binary64 values (strides in bytes, any
-// alignment), each result equal bit for bit to evaluate<Tail> of its point.
-// Contiguous arrays, the common case, get a loop of their own, with one
-// index for all four.
-//
-// A contiguous block is a call of its own: inside it the loops have the
-// registers to themselves, and keep the three arrays' addresses in them
-// across the calls of pow, exp and expm1.
-template <class Tail>
-__attribute__((__noinline__)) void evaluate_contiguous_block(std::ptrdiff_t count, const char* x, const char* a,
-                                                             const char* b, char* out) noexcept {
-    constexpr std::ptrdiff_t kStep = sizeof(double);
-    evaluate_block<Tail>(count, x, kStep, a, kStep, b, kStep, out, kStep);
-}
-
-template <class Tail>
-void evaluate_strided(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a, std::ptrdiff_t a_step,
-                      const char* b, std::ptrdiff_t b_step, char* out, std::ptrdiff_t out_step) noexcept {
+// alignment), in blocks of kBlock points: Blocks::strided(count, x, x_step,
+// a, a_step, b, b_step, out, out_step) for each, or, where all four arrays
+// are contiguous, the common case, Blocks::contiguous(count, x, a, b, out).
+// That one is a call of its own: inside it the loops have the registers to
+// themselves, and keep the arrays' addresses in them across the math calls.
+template <class Blocks>
+void for_each_block(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a, std::ptrdiff_t a_step,
+                    const char* b, std::ptrdiff_t b_step, char* out, std::ptrdiff_t out_step) noexcept {
     constexpr std::ptrdiff_t kStep = sizeof(double);
     const bool contiguous = x_step == kStep && a_step == kStep && b_step == kStep && out_step == kStep;
     for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
         const std::ptrdiff_t count = n - start < kBlock ? n - start : kBlock;
         if (contiguous) {
-            evaluate_contiguous_block<Tail>(count, x + start * kStep, a + start * kStep, b + start * kStep,
-                                            out + start * kStep);
+            Blocks::contiguous(count, x + start * kStep, a + start * kStep, b + start * kStep, out + start * kStep);
         } else {
-            evaluate_block<Tail>(count, x + start * x_step, x_step, a + start * a_step, a_step, b + start * b_step,
-                                 b_step, out + start * out_step, out_step);
+            Blocks::strided(count, x + start * x_step, x_step, a + start * a_step, a_step, b + start * b_step, b_step,
+                            out + start * out_step, out_step);
         }
     }
+}
+
+template <class Tail>
+struct TailBlocks {
+    __attribute__((__noinline__)) static void contiguous(std::ptrdiff_t count, const char* x, const char* a,
+                                                         const char* b, char* out) noexcept {
+        constexpr std::ptrdiff_t kStep = sizeof(double);
+        evaluate_block<Tail>(count, x, kStep, a, kStep, b, kStep, out, kStep);
+    }
+    static void strided(std::ptrdiff_t count, const char* x, std::ptrdiff_t x_step, const char* a,
+                        std::ptrdiff_t a_step, const char* b, std::ptrdiff_t b_step, char* out,
+                        std::ptrdiff_t out_step) noexcept {
+        evaluate_block<Tail>(count, x, x_step, a, a_step, b, b_step, out, out_step);
+    }
+};
+
+// Each result equal bit for bit to evaluate<Tail> of its point.
+template <class Tail>
+void evaluate_strided(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a, std::ptrdiff_t a_step,
+                      const char* b, std::ptrdiff_t b_step, char* out, std::ptrdiff_t out_step) noexcept {
+    for_each_block<TailBlocks<Tail>>(n, x, x_step, a, a_step, b, b_step, out, out_step);
 }
 
 }  // namespace

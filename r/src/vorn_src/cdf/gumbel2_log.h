@@ -442,9 +442,10 @@ __attribute__((__always_inline__)) inline void evaluate_log_block(std::ptrdiff_t
     // The points of each way; the last list holds those already finished.
     std::uint16_t points[kWays + 1][kBlock];
     std::ptrdiff_t counts[kWays + 1] = {};
+    bool finished[kBlock];
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         const fp::value xi = fp::load(x + i * x_step);
-        int w = kWays;
+        finished[i] = true;
         if (at_zero(xi)) {
             t[i] = Tail::kAtZero;
         } else if (!power_is_surely_normal(bits_of_value(xi), bits_of_value(fp::load(a + i * a_step)))) {
@@ -452,11 +453,12 @@ __attribute__((__always_inline__)) inline void evaluate_log_block(std::ptrdiff_t
         } else {
             const fp::value u = fp::power(xi, fp::load(a + i * a_step));
             t[i] = fp::pin(fp::negated_quotient(fp::load(b + i * b_step), u));
-            if (Tail::kUpper) {
-                w = way(t[i]);
-            }
+            finished[i] = false;
         }
-        if (Tail::kUpper) {
+    }
+    if (Tail::kUpper) {
+        for (std::ptrdiff_t i = 0; i < count; ++i) {
+            const int w = finished[i] ? static_cast<int>(kWays) : way(t[i]);
             points[w][counts[w]++] = static_cast<std::uint16_t>(i);
         }
     }
@@ -493,13 +495,19 @@ __attribute__((__always_inline__)) inline void evaluate_log_block(std::ptrdiff_t
     }
 }
 
-// A contiguous block is a call of its own, as for P and Q.
 template <class Tail>
-__attribute__((__noinline__)) void evaluate_log_contiguous_block(std::ptrdiff_t count, const char* x, const char* a,
-                                                                 const char* b, char* out) noexcept {
-    constexpr std::ptrdiff_t kStep = sizeof(double);
-    evaluate_log_block<Tail>(count, x, kStep, a, kStep, b, kStep, out, kStep);
-}
+struct LogBlocks {
+    __attribute__((__noinline__)) static void contiguous(std::ptrdiff_t count, const char* x, const char* a,
+                                                         const char* b, char* out) noexcept {
+        constexpr std::ptrdiff_t kStep = sizeof(double);
+        evaluate_log_block<Tail>(count, x, kStep, a, kStep, b, kStep, out, kStep);
+    }
+    static void strided(std::ptrdiff_t count, const char* x, std::ptrdiff_t x_step, const char* a,
+                        std::ptrdiff_t a_step, const char* b, std::ptrdiff_t b_step, char* out,
+                        std::ptrdiff_t out_step) noexcept {
+        evaluate_log_block<Tail>(count, x, x_step, a, a_step, b, b_step, out, out_step);
+    }
+};
 
 // n points from strided arrays of binary64 values (strides in bytes, any
 // alignment), each result equal bit for bit to evaluate_log<Tail> of its
@@ -507,18 +515,7 @@ __attribute__((__noinline__)) void evaluate_log_contiguous_block(std::ptrdiff_t 
 template <class Tail>
 void evaluate_log_strided(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a, std::ptrdiff_t a_step,
                           const char* b, std::ptrdiff_t b_step, char* out, std::ptrdiff_t out_step) noexcept {
-    constexpr std::ptrdiff_t kStep = sizeof(double);
-    const bool contiguous = x_step == kStep && a_step == kStep && b_step == kStep && out_step == kStep;
-    for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
-        const std::ptrdiff_t count = n - start < kBlock ? n - start : kBlock;
-        if (contiguous) {
-            evaluate_log_contiguous_block<Tail>(count, x + start * kStep, a + start * kStep, b + start * kStep,
-                                                out + start * kStep);
-        } else {
-            evaluate_log_block<Tail>(count, x + start * x_step, x_step, a + start * a_step, a_step, b + start * b_step,
-                                     b_step, out + start * out_step, out_step);
-        }
-    }
+    for_each_block<LogBlocks<Tail>>(n, x, x_step, a, a_step, b, b_step, out, out_step);
 }
 
 }  // namespace
