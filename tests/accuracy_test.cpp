@@ -239,21 +239,9 @@ TEST(Gumbel2Accuracy, NaiveUpperTailBreaksTheBound) {
 TEST(Gumbel2Parameterisation, FrechetShapeAndScale) {
     const MathLibrary* m = math_library(0);
     ASSERT_NE(m, nullptr) << "no row for platform " << vorn_test::platform() << " in " << VORN_MATHLIB_ULPS;
-    std::ifstream in(VORN_FRECHET_DATA);
-    std::string line;
     std::size_t seen = 0;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        std::istringstream fields(line);
-        std::string v[6];
-        ASSERT_TRUE(fields >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5]) << line;
-        double x, alpha, s, b, f, g;
-        double* out[] = {&x, &alpha, &s, &b, &f, &g};
-        for (int i = 0; i < 6; ++i) {
-            *out[i] = std::strtod(v[i].c_str(), nullptr);
-        }
+    for (const vorn_test::FrechetPoint& pt : vorn_test::load_frechet()) {
+        const double x = pt.x, alpha = pt.alpha, s = pt.s, b = pt.b, f = pt.f, g = pt.g;
         ++seen;
         const double t = g < 0.5 ? -std::log1p(-g) : -std::log(f);  // |t| = (x/s)^-alpha
         const double relative = (m->pow + 0.5) * 0x1p-52 + 0x1p-53 + 0x1p-53;

@@ -302,21 +302,9 @@ TEST(Gumbel2LogAccuracy, NaiveLogarithmsBreakTheBound) {
 TEST(Gumbel2LogAccuracy, FrechetShapeAndScale) {
     const MathLibrary* m = math_library(0);
     ASSERT_NE(m, nullptr) << "no row for platform " << vorn_test::platform() << " in " << VORN_MATHLIB_ULPS;
-    std::ifstream in(VORN_FRECHET_DATA);
-    std::string line;
     std::size_t seen = 0;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        std::istringstream fields(line);
-        double v[8];
-        for (double& value : v) {
-            std::string text;
-            ASSERT_TRUE(fields >> text) << line;
-            value = std::strtod(text.c_str(), nullptr);
-        }
-        const double x = v[0], alpha = v[1], b = v[3], f = v[4], g = v[5], log_f = v[6], log_g = v[7];
+    for (const vorn_test::FrechetPoint& pt : vorn_test::load_frechet()) {
+        const double x = pt.x, alpha = pt.alpha, b = pt.b, f = pt.f, g = pt.g, log_f = pt.log_f, log_g = pt.log_g;
         ++seen;
         const double t = -log_f;  // |t|
         const double relative = (m->pow + 0.5) * 0x1p-52 + 3.0 * 0x1p-53;

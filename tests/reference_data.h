@@ -70,6 +70,39 @@ inline const std::vector<Point>& reference() {
     return points;
 }
 
+// One line of tests/data/frechet_reference.txt: the Frechet distribution
+// with shape alpha and scale s at x, from MPFR: b = s^alpha, F, G = 1 - F and
+// their logarithms, each correctly rounded to nearest.
+struct FrechetPoint {
+    double x, alpha, s, b, f, g, log_f, log_g;
+};
+
+inline std::vector<FrechetPoint> load_frechet() {
+    std::vector<FrechetPoint> points;
+    std::ifstream in(VORN_FRECHET_DATA);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        FrechetPoint pt{};
+        double* out[] = {&pt.x, &pt.alpha, &pt.s, &pt.b, &pt.f, &pt.g, &pt.log_f, &pt.log_g};
+        bool ok = true;
+        for (double* v : out) {
+            std::string text;
+            ok = ok && static_cast<bool>(fields >> text);
+            *v = std::strtod(text.c_str(), nullptr);
+        }
+        if (!ok) {
+            ADD_FAILURE() << "malformed Frechet reference line: " << line;
+            continue;
+        }
+        points.push_back(pt);
+    }
+    return points;
+}
+
 // Largest distances of the math functions from the value rounded to
 // nearest, in ulps.
 struct MathLibrary {
