@@ -170,7 +170,8 @@ int main(int argc, char **argv) {
         char cells[4][32];
         const double p = vorn_cdf_gumbel2_P(x[i], a, b);
         printf("%-23s  %-23s  %-23s  %s\n", shortest(x[i], cells[3], sizeof cells[3]),
-               shortest(p, cells[0], sizeof cells[0]), shortest(vorn_cdf_gumbel2_Q(x[i], a, b), cells[1], sizeof cells[1]),
+               shortest(p, cells[0], sizeof cells[0]),
+               shortest(vorn_cdf_gumbel2_Q(x[i], a, b), cells[1], sizeof cells[1]),
                shortest(1.0 - p, cells[2], sizeof cells[2]));
     }
     return 0;

@@ -11,14 +11,14 @@
  *
  * The points go to the kernels a chunk at a time; between chunks R may be
  * interrupted. */
+#include "vorn.h"
+
 #include <R.h>
 #include <R_ext/Utils.h>
 #include <Rinternals.h>
-
 #include <stddef.h>
 
 #include "kernels.h"
-#include "vorn.h"
 
 /* Points per chunk, and chunks between two looks for an interrupt. */
 #define CHUNK 1024
@@ -96,13 +96,28 @@ static R_xlen_t result_length(const argument *args, int count) {
     return n;
 }
 
-/* The attributes of the first argument as long as the result. */
-static void keep_attributes(SEXP ans, const SEXP *originals, const argument *args, int count, R_xlen_t n) {
+/* The arguments as doubles, kept from the garbage collector by the list
+ * held, which the caller protects; returns the result's length. */
+static R_xlen_t prepare(SEXP held, const SEXP *originals, argument *args, int count) {
     for (int k = 0; k < count; ++k) {
+        SET_VECTOR_ELT(held, k, as_doubles(originals[k]));
+        args[k].values = REAL(VECTOR_ELT(held, k));
+        args[k].length = XLENGTH(VECTOR_ELT(held, k));
+    }
+    return result_length(args, count);
+}
+
+/* The attributes of the first argument as long as the result, and the
+ * warning where NaNs came out of numbers. */
+static void finish(SEXP ans, const SEXP *originals, const argument *args, int count, R_xlen_t n, int produced) {
+    for (int k = 0; n > 0 && k < count; ++k) {
         if (args[k].length == n) {
             SHALLOW_DUPLICATE_ATTRIB(ans, originals[k]);
-            return;
+            break;
         }
+    }
+    if (produced) {
+        warning("NaNs produced");
     }
 }
 
@@ -132,14 +147,9 @@ static int mark_nans(double *out, R_xlen_t m, const argument *args, int count) {
 SEXP vorn_pgumbel2(SEXP q, SEXP a, SEXP b, SEXP lower_tail, SEXP log_p) {
     const int tail = tail_of(flag(lower_tail, "lower.tail"), flag(log_p, "log.p"));
     const SEXP originals[3] = {q, a, b};
-    SEXP values[3];
     argument args[3];
-    for (int k = 0; k < 3; ++k) {
-        values[k] = PROTECT(as_doubles(originals[k]));
-        args[k].values = REAL(values[k]);
-        args[k].length = XLENGTH(values[k]);
-    }
-    const R_xlen_t n = result_length(args, 3);
+    SEXP held = PROTECT(allocVector(VECSXP, 3));
+    const R_xlen_t n = prepare(held, originals, args, 3);
     SEXP ans = PROTECT(allocVector(REALSXP, n));
     double *out = REAL(ans);
     int produced = 0;
@@ -156,13 +166,8 @@ SEXP vorn_pgumbel2(SEXP q, SEXP a, SEXP b, SEXP lower_tail, SEXP log_p) {
             R_CheckUserInterrupt();
         }
     }
-    if (n > 0) {
-        keep_attributes(ans, originals, args, 3, n);
-    }
-    if (produced) {
-        warning("NaNs produced");
-    }
-    UNPROTECT(4);
+    finish(ans, originals, args, 3, n, produced);
+    UNPROTECT(2);
     return ans;
 }
 
@@ -174,14 +179,9 @@ SEXP vorn_pfrechet(SEXP q, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SE
     const int tail = tail_of(lower, logp);
     const double below_loc = lower ? (logp ? R_NegInf : 0.0) : (logp ? 0.0 : 1.0);
     const SEXP originals[4] = {q, loc, scale, shape};
-    SEXP values[4];
     argument args[4];
-    for (int k = 0; k < 4; ++k) {
-        values[k] = PROTECT(as_doubles(originals[k]));
-        args[k].values = REAL(values[k]);
-        args[k].length = XLENGTH(values[k]);
-    }
-    const R_xlen_t n = result_length(args, 4);
+    SEXP held = PROTECT(allocVector(VECSXP, 4));
+    const R_xlen_t n = prepare(held, originals, args, 4);
     SEXP ans = PROTECT(allocVector(REALSXP, n));
     double *out = REAL(ans);
     const double one = 1.0;
@@ -217,12 +217,7 @@ SEXP vorn_pfrechet(SEXP q, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SE
             R_CheckUserInterrupt();
         }
     }
-    if (n > 0) {
-        keep_attributes(ans, originals, args, 4, n);
-    }
-    if (produced) {
-        warning("NaNs produced");
-    }
-    UNPROTECT(5);
+    finish(ans, originals, args, 4, n, produced);
+    UNPROTECT(2);
     return ans;
 }
