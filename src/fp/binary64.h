@@ -211,10 +211,19 @@ inline double pin(double v) noexcept {
 // +0 and -0 compare equal to zero; a NaN does not.  On the bits, this is the
 // IEEE comparison without touching the FPU: nothing can assume NaNs away
 // from it, and a signalling NaN raises nothing here (pow raises invalid for
-// it next).  x is pinned before the test as well, so that a constant x of
-// the caller's is still tested at run time.
+// it next).  Folding the test for a constant x of the caller's would be
+// harmless, so x is not pinned here: a pin would copy x to a second
+// register, since pow reads it next.
 inline bool is_zero(value x) noexcept {
-    return (bits_of(pin(x)) << 1) == 0;
+#  if defined(__GNUC__) && defined(__SSE2_MATH__) && defined(__x86_64__)
+    // The bits moved by an asm of their own: through memcpy, GCC keeps a
+    // spare copy of them in another register.
+    std::uint64_t bits;
+    __asm__("movq %1, %0" : "=r"(bits) : "x"(x));
+    return (bits << 1) == 0;
+#  else
+    return (bits_of(x) << 1) == 0;
+#  endif
 }
 
 // No compiler can turn a known a into a multiplication or a reciprocal.
