@@ -80,6 +80,24 @@ def test_special_values_bit_for_bit(clib, rounding, mode):
         assert same_bits(got[::7], at_zero)[0], f"{tail} at x = 0"
 
 
+@pytest.mark.parametrize("zeros", [(), (0,), (255,), (256,), (100, 101, 600), (767,), tuple(range(256, 512))],
+                         ids=["none", "first", "end-of-block", "start-of-block", "scattered", "last", "whole-block"])
+def test_contiguous_blocks_with_zeros(clib, zeros):
+    # Contiguous arrays of three blocks, a zero x at the places where the
+    # loop over a block changes course: the block's first point, its last,
+    # a block of zeros, and blocks without one beside those with.
+    n = 3 * 256
+    rng = np.random.default_rng(7)
+    x = 10.0 ** rng.uniform(-3, 3, n)
+    a = rng.uniform(0.2, 5, n)
+    b = rng.uniform(0.2, 5, n)
+    x[list(zeros)] = -0.0
+    assert x.flags.c_contiguous
+    for tail, ufunc in UFUNCS.items():
+        same, where = same_bits(ufunc(x, a, b), getattr(clib, tail)(x, a, b))
+        assert same, f"{tail}, zeros at {zeros[:3]}: first differences at {where}"
+
+
 def math_library_row():
     """This platform's distances of pow, exp, expm1, log and log1p to
     nearest, from the C tests' table."""

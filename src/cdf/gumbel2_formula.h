@@ -64,9 +64,12 @@ inline void store(char* p, double v) noexcept {
 // on each other, so the processor overlaps them, and the division's latency
 // hides behind the next pow.  b is read after pow returns, so that it need
 // not be kept across the call.  The second pass calls exp or expm1, which a
-// point-at-a-time loop would have waited for in between.  Only a block in
-// which some x is zero tests x again there: a load from the cache costs less
-// than another array kept live across the calls.
+// point-at-a-time loop would have waited for in between.
+//
+// A zero x ends the first loop, and the rest of the block goes through loops
+// that test x again: the common block, without a zero, keeps no flag, so its
+// loop has a register for every array it reads across the calls, and its
+// second pass walks the exponents with a pointer of their own.
 template <class Tail>
 __attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t count, const char* x,
                                                               std::ptrdiff_t x_step, const char* a,
@@ -74,23 +77,32 @@ __attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t cou
                                                               std::ptrdiff_t b_step, char* out,
                                                               std::ptrdiff_t out_step) noexcept {
     double t[kBlock];
-    bool zeros = false;
-    for (std::ptrdiff_t i = 0; i < count; ++i) {
+    const auto exponent_at = [&](std::ptrdiff_t i, fp::value xi) {
+        const fp::value u = fp::power(xi, fp::load(a + i * a_step));
+        t[i] = fp::pin(fp::negated_quotient(fp::load(b + i * b_step), u));
+    };
+    std::ptrdiff_t i = 0;
+    for (; i < count; ++i) {
         const fp::value xi = fp::load(x + i * x_step);
         if (at_zero(xi)) {
-            zeros = true;
-        } else {
-            const fp::value u = fp::power(xi, fp::load(a + i * a_step));
-            t[i] = fp::pin(fp::negated_quotient(fp::load(b + i * b_step), u));
+            break;
         }
+        exponent_at(i, xi);
     }
-    if (!zeros) {
-        for (std::ptrdiff_t i = 0; i < count; ++i) {
-            store(out + i * out_step, Tail::from_exponent(t[i]));
+    if (i == count) {
+        const double* const end = t + count;
+        for (const double* ti = t; ti != end; ++ti, out += out_step) {
+            store(out, Tail::from_exponent(*ti));
         }
         return;
     }
-    for (std::ptrdiff_t i = 0; i < count; ++i) {
+    for (; i < count; ++i) {
+        const fp::value xi = fp::load(x + i * x_step);
+        if (!at_zero(xi)) {
+            exponent_at(i, xi);
+        }
+    }
+    for (i = 0; i < count; ++i) {
         store(out + i * out_step, at_zero(fp::load(x + i * x_step)) ? Tail::kAtZero : Tail::from_exponent(t[i]));
     }
 }

@@ -237,14 +237,16 @@ inline double negate(double v) noexcept {
 
 #  if defined(__GNUC__) && defined(__SSE2_MATH__)
 
+// The sign mask is read from memory by the xorpd itself, which takes 16
+// aligned bytes (the upper lane of n is not used).
 inline double negated_quotient(value n, value d) noexcept {
-    const double sign = from_bits(kSignBit);
+    alignas(16) static const double sign[2] = {-0.0, 0.0};
     n = pin(n);
     __asm__ __volatile__(
         "xorpd %[sign], %[n]\n\t"
         "divsd %[d], %[n]"
         : [n] "+x"(n)
-        : [d] "x"(d), [sign] "x"(sign)
+        : [d] "x"(d), [sign] "m"(sign)
         : "memory");
     return n;
 }
