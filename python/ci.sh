@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
-out=$(realpath -m "$1")
+out=$(realpath -m "${1:?usage: python/ci.sh OUT_DIR}")
 python=/usr/bin/python3  # Debian's, with numpy; another python3 may come first on PATH
 rm -rf "$out"
 mkdir -p "$out"

@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
-out=$(realpath -m "$1")
+out=$(realpath -m "${1:?usage: r/ci.sh OUT_DIR}")
 rm -rf "$out"
 mkdir -p "$out/unpacked" "$out/lib"
 
