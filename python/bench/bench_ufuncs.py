@@ -142,6 +142,7 @@ def main(argv):
 
     # numpy runs the loop without the GIL: split the array over threads.
     print()
+    usable = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()
     for threads in (1, 2, 4):
         parts = np.array_split(np.arange(N), threads)
         slices = [slice(p[0], p[-1] + 1) for p in parts]
@@ -152,7 +153,7 @@ def main(argv):
                 list(pool.map(lambda s: vorn.cdf.gumbel2_Q(x[s], a[s], b[s], out=out[s]), slices))
                 runs.append((time.perf_counter_ns() - t0) / N)
         print(f"vorn Q on {threads} thread(s): {statistics.median(runs):6.2f} ns per element "
-              f"(median of {len(runs)}; {os.cpu_count()} processors)")
+              f"(median of {len(runs)}; {usable} of {os.cpu_count()} processors usable)")
     return 0
 
 
