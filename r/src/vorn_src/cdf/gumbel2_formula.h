@@ -107,12 +107,28 @@ __attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t cou
     }
 }
 
+// A block function, block(count, x, x_step, a, a_step, b, b_step, out,
+// out_step), in the two shapes for_each_block calls: strided, and contiguous
+// with the strides folded. The contiguous one is a call of its own: inside
+// it the loops have the registers to themselves, and keep the arrays'
+// addresses in them across the math calls.
+template <auto block>
+struct BlockShapes {
+    __attribute__((__noinline__)) static void contiguous(std::ptrdiff_t count, const char* x, const char* a,
+                                                         const char* b, char* out) noexcept {
+        constexpr std::ptrdiff_t kStep = sizeof(double);
+        block(count, x, kStep, a, kStep, b, kStep, out, kStep);
+    }
+    static void strided(std::ptrdiff_t count, const char* x, std::ptrdiff_t x_step, const char* a,
+                        std::ptrdiff_t a_step, const char* b, std::ptrdiff_t b_step, char* out,
+                        std::ptrdiff_t out_step) noexcept {
+        block(count, x, x_step, a, a_step, b, b_step, out, out_step);
+    }
+};
+
 // n points from strided arrays of binary64 values (strides in bytes, any
-// alignment), in blocks of kBlock points: Blocks::strided(count, x, x_step,
-// a, a_step, b, b_step, out, out_step) for each, or, where all four arrays
-// are contiguous, the common case, Blocks::contiguous(count, x, a, b, out).
-// That one is a call of its own: inside it the loops have the registers to
-// themselves, and keep the arrays' addresses in them across the math calls.
+// alignment), in blocks of kBlock points: Blocks::strided for each, or,
+// where all four arrays are contiguous, the common case, Blocks::contiguous.
 template <class Blocks>
 void for_each_block(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a, std::ptrdiff_t a_step,
                     const char* b, std::ptrdiff_t b_step, char* out, std::ptrdiff_t out_step) noexcept {
@@ -129,25 +145,11 @@ void for_each_block(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, cons
     }
 }
 
-template <class Tail>
-struct TailBlocks {
-    __attribute__((__noinline__)) static void contiguous(std::ptrdiff_t count, const char* x, const char* a,
-                                                         const char* b, char* out) noexcept {
-        constexpr std::ptrdiff_t kStep = sizeof(double);
-        evaluate_block<Tail>(count, x, kStep, a, kStep, b, kStep, out, kStep);
-    }
-    static void strided(std::ptrdiff_t count, const char* x, std::ptrdiff_t x_step, const char* a,
-                        std::ptrdiff_t a_step, const char* b, std::ptrdiff_t b_step, char* out,
-                        std::ptrdiff_t out_step) noexcept {
-        evaluate_block<Tail>(count, x, x_step, a, a_step, b, b_step, out, out_step);
-    }
-};
-
 // Each result equal bit for bit to evaluate<Tail> of its point.
 template <class Tail>
 void evaluate_strided(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a, std::ptrdiff_t a_step,
                       const char* b, std::ptrdiff_t b_step, char* out, std::ptrdiff_t out_step) noexcept {
-    for_each_block<TailBlocks<Tail>>(n, x, x_step, a, a_step, b, b_step, out, out_step);
+    for_each_block<BlockShapes<&evaluate_block<Tail>>>(n, x, x_step, a, a_step, b, b_step, out, out_step);
 }
 
 }  // namespace

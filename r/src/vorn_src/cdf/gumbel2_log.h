@@ -495,27 +495,13 @@ __attribute__((__always_inline__)) inline void evaluate_log_block(std::ptrdiff_t
     }
 }
 
-template <class Tail>
-struct LogBlocks {
-    __attribute__((__noinline__)) static void contiguous(std::ptrdiff_t count, const char* x, const char* a,
-                                                         const char* b, char* out) noexcept {
-        constexpr std::ptrdiff_t kStep = sizeof(double);
-        evaluate_log_block<Tail>(count, x, kStep, a, kStep, b, kStep, out, kStep);
-    }
-    static void strided(std::ptrdiff_t count, const char* x, std::ptrdiff_t x_step, const char* a,
-                        std::ptrdiff_t a_step, const char* b, std::ptrdiff_t b_step, char* out,
-                        std::ptrdiff_t out_step) noexcept {
-        evaluate_log_block<Tail>(count, x, x_step, a, a_step, b, b_step, out, out_step);
-    }
-};
-
 // n points from strided arrays of binary64 values (strides in bytes, any
 // alignment), each result equal bit for bit to evaluate_log<Tail> of its
 // point.
 template <class Tail>
 void evaluate_log_strided(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a, std::ptrdiff_t a_step,
                           const char* b, std::ptrdiff_t b_step, char* out, std::ptrdiff_t out_step) noexcept {
-    for_each_block<LogBlocks<Tail>>(n, x, x_step, a, a_step, b, b_step, out, out_step);
+    for_each_block<BlockShapes<&evaluate_log_block<Tail>>>(n, x, x_step, a, a_step, b, b_step, out, out_step);
 }
 
 }  // namespace
