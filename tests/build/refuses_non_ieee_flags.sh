@@ -73,19 +73,18 @@ compile() { # output, flags...
 }
 compile "$work/plain.o" || fail "the library does not compile without extra flags"
 code "$work/plain.o" >"$work/plain.s"
-for flag in $refused; do
-    if compile "$work/flag.o" "$flag" 2>"$work/flag.log"; then
-        fail "$cxx $flag: compiled, want the refusal"
+expect_refusal() { # flag, the words the refusal must contain
+    if compile "$work/flag.o" "$1" 2>"$work/flag.log"; then
+        fail "$cxx $1: compiled, want the refusal"
     fi
-    grep -q "IEEE 754 semantics" "$work/flag.log" || { cat "$work/flag.log"; fail "$cxx $flag: no clear refusal"; }
-    echo "ok: $flag refused"
+    grep -q "$2" "$work/flag.log" || { cat "$work/flag.log"; fail "$cxx $1: no clear refusal"; }
+    echo "ok: $1 refused"
+}
+for flag in $refused; do
+    expect_refusal "$flag" "IEEE 754 semantics"
 done
 for flag in $units; do
-    if compile "$work/flag.o" "$flag" 2>"$work/flag.log"; then
-        fail "$cxx $flag: compiled, want the refusal"
-    fi
-    grep -q "vorn computes with" "$work/flag.log" || { cat "$work/flag.log"; fail "$cxx $flag: no clear refusal"; }
-    echo "ok: $flag refused"
+    expect_refusal "$flag" "vorn computes with"
 done
 for flag in $neutral; do
     compile "$work/flag.o" "$flag" 2>"$work/flag.log" || { cat "$work/flag.log"; fail "$cxx $flag: refused"; }
