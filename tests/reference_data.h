@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -25,6 +26,32 @@ namespace vorn_test {
 constexpr int kModes = 4;  // in the order of kRoundingModes
 inline const char* const kModeKeys[kModes] = {"nearest", "upward", "downward", "toward-zero"};
 
+// The lines of a data file that are neither empty nor comments.
+inline std::vector<std::string> data_lines(const char* path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line[0] != '#') {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// The next fields of a line as binary64 values, through strtod: operator>>
+// of libstdc++ reads neither the hexadecimal form nor inf and nan.
+inline bool read_values(std::istream& fields, std::initializer_list<double*> out) {
+    for (double* v : out) {
+        std::string text;
+        if (!(fields >> text)) {
+            return false;
+        }
+        *v = std::strtod(text.c_str(), nullptr);
+    }
+    return true;
+}
+
 // One line of the reference file: the inputs, u and t to nearest, the math
 // library's references, and P, Q, log P and log Q in each mode.
 struct Point {
@@ -37,26 +64,14 @@ struct Point {
 
 inline std::vector<Point> load_reference() {
     std::vector<Point> points;
-    std::ifstream in(VORN_REFERENCE_DATA);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
+    for (const std::string& line : data_lines(VORN_REFERENCE_DATA)) {
         std::istringstream fields(line);
         Point pt;
-        double* out[] = {&pt.x,     &pt.a,     &pt.b,       &pt.u,     &pt.t,     &pt.exp_t, &pt.expm1_t,
-                         &pt.p[0],  &pt.q[0],  &pt.p[1],    &pt.q[1],  &pt.p[2],  &pt.q[2],  &pt.p[3],
-                         &pt.q[3],  &pt.log_q, &pt.log1p_p, &pt.lp[0], &pt.lq[0], &pt.lp[1], &pt.lq[1],
-                         &pt.lp[2], &pt.lq[2], &pt.lp[3],   &pt.lq[3]};
-        fields >> pt.group;
-        bool ok = static_cast<bool>(fields);
-        for (double* v : out) {
-            std::string text;
-            ok = ok && static_cast<bool>(fields >> text);
-            *v = std::strtod(text.c_str(), nullptr);
-        }
-        if (!ok) {
+        if (!(fields >> pt.group) ||
+            !read_values(fields, {&pt.x,     &pt.a,     &pt.b,       &pt.u,     &pt.t,     &pt.exp_t, &pt.expm1_t,
+                                  &pt.p[0],  &pt.q[0],  &pt.p[1],    &pt.q[1],  &pt.p[2],  &pt.q[2],  &pt.p[3],
+                                  &pt.q[3],  &pt.log_q, &pt.log1p_p, &pt.lp[0], &pt.lq[0], &pt.lp[1], &pt.lq[1],
+                                  &pt.lp[2], &pt.lq[2], &pt.lp[3],   &pt.lq[3]})) {
             ADD_FAILURE() << "malformed reference line: " << line;
             continue;
         }
@@ -79,22 +94,10 @@ struct FrechetPoint {
 
 inline std::vector<FrechetPoint> load_frechet() {
     std::vector<FrechetPoint> points;
-    std::ifstream in(VORN_FRECHET_DATA);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
+    for (const std::string& line : data_lines(VORN_FRECHET_DATA)) {
         std::istringstream fields(line);
         FrechetPoint pt{};
-        double* out[] = {&pt.x, &pt.alpha, &pt.s, &pt.b, &pt.f, &pt.g, &pt.log_f, &pt.log_g};
-        bool ok = true;
-        for (double* v : out) {
-            std::string text;
-            ok = ok && static_cast<bool>(fields >> text);
-            *v = std::strtod(text.c_str(), nullptr);
-        }
-        if (!ok) {
+        if (!read_values(fields, {&pt.x, &pt.alpha, &pt.s, &pt.b, &pt.f, &pt.g, &pt.log_f, &pt.log_g})) {
             ADD_FAILURE() << "malformed Frechet reference line: " << line;
             continue;
         }
@@ -112,14 +115,11 @@ struct MathLibrary {
 // This platform's row for each mode, from tests/data/mathlib_ulps.txt.
 inline std::map<std::string, MathLibrary> load_math_library_bounds() {
     std::map<std::string, MathLibrary> rows;
-    std::ifstream in(VORN_MATHLIB_ULPS);
-    std::string line;
-    while (std::getline(in, line)) {
+    for (const std::string& line : data_lines(VORN_MATHLIB_ULPS)) {
         std::istringstream fields(line);
         std::string platform, mode;
         MathLibrary m{};
-        if (line.empty() || line[0] == '#' ||
-            !(fields >> platform >> mode >> m.pow >> m.exp >> m.expm1 >> m.log >> m.log1p)) {
+        if (!(fields >> platform >> mode >> m.pow >> m.exp >> m.expm1 >> m.log >> m.log1p)) {
             continue;
         }
         if (platform == vorn_test::platform()) {
