@@ -6,7 +6,7 @@
 
 #include "gumbel2_formula.h"
 
-#if !VORN_X87_MATH
+#if !VORN_FP_X87
 
 extern "C" double vorn_cdf_gumbel2_P(double x, double a, double b) noexcept {
     return vorn::gumbel2::evaluate<vorn::gumbel2::Lower>(x, a, b);
@@ -18,7 +18,7 @@ extern "C" double vorn_cdf_gumbel2_Q(double x, double a, double b) noexcept {
 
 #else
 
-// On x87 the definitions take the arguments' bits (see fp::arg): a function
+// On x87 the definitions take the arguments' bits (see unit_x87.h): a function
 // with double parameters may load them onto the x87 stack on entry, before
 // the zero test, and at -O0 Clang does.  The i386 calling convention passes
 // a double and a 64-bit integer alike, so the exported names are aliases of
@@ -30,12 +30,14 @@ __attribute__((__used__)) double lower_x87(std::uint64_t x, std::uint64_t a, std
 __attribute__((__used__)) double upper_x87(std::uint64_t x, std::uint64_t a, std::uint64_t b) noexcept
     __asm__("vorn_cdf_gumbel2_Q_x87");
 
+using vorn::fp::value_from_bits;
+
 double lower_x87(std::uint64_t x, std::uint64_t a, std::uint64_t b) noexcept {
-    return vorn::gumbel2::evaluate<vorn::gumbel2::Lower>(x, a, b);
+    return vorn::gumbel2::evaluate<vorn::gumbel2::Lower>(value_from_bits(x), value_from_bits(a), value_from_bits(b));
 }
 
 double upper_x87(std::uint64_t x, std::uint64_t a, std::uint64_t b) noexcept {
-    return vorn::gumbel2::evaluate<vorn::gumbel2::Upper>(x, a, b);
+    return vorn::gumbel2::evaluate<vorn::gumbel2::Upper>(value_from_bits(x), value_from_bits(a), value_from_bits(b));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 
+#include "../array/blocks.h"
 #include "../fp/binary64.h"
 
 namespace vorn {
@@ -31,6 +31,7 @@ inline double exponent(fp::value x, fp::value a, fp::value b) noexcept {
 }
 
 struct Lower {
+    static constexpr bool kUpper = false;
     static constexpr double kAtZero = 0.0;
     static double from_exponent(double t) noexcept { return fp::pin(std::exp(t)); }
 };
@@ -38,6 +39,7 @@ struct Lower {
 // Q through expm1, never as 1 - P: it keeps its relative precision far into
 // the upper tail, where P has rounded to one.
 struct Upper {
+    static constexpr bool kUpper = true;
     static constexpr double kAtZero = 1.0;
     static double from_exponent(double t) noexcept { return fp::negate(fp::pin(std::expm1(t))); }
 };
@@ -49,14 +51,6 @@ inline double evaluate(fp::value x, fp::value a, fp::value b) noexcept {
         return Tail::kAtZero;
     }
     return Tail::from_exponent(exponent(x, a, b));
-}
-
-// Points per block: the first pass fills a buffer of this many exponents
-// before the second reads it back.
-constexpr std::ptrdiff_t kBlock = 256;
-
-inline void store(char* p, double v) noexcept {
-    std::memcpy(p, &v, sizeof v);
 }
 
 // One block of at most kBlock points, in two passes.  The first makes the
@@ -76,7 +70,7 @@ __attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t cou
                                                               std::ptrdiff_t a_step, const char* b,
                                                               std::ptrdiff_t b_step, char* out,
                                                               std::ptrdiff_t out_step) noexcept {
-    double t[kBlock];
+    double t[array::kBlock];
     const auto exponent_at = [&](std::ptrdiff_t i, fp::value xi) {
         const fp::value u = fp::power(xi, fp::load(a + i * a_step));
         t[i] = fp::pin(fp::negated_quotient(fp::load(b + i * b_step), u));
@@ -92,7 +86,7 @@ __attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t cou
     if (i == count) {
         const double* const end = t + count;
         for (const double* ti = t; ti != end; ++ti, out += out_step) {
-            store(out, Tail::from_exponent(*ti));
+            fp::store(out, Tail::from_exponent(*ti));
         }
         return;
     }
@@ -103,45 +97,7 @@ __attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t cou
         }
     }
     for (i = 0; i < count; ++i) {
-        store(out + i * out_step, at_zero(fp::load(x + i * x_step)) ? Tail::kAtZero : Tail::from_exponent(t[i]));
-    }
-}
-
-// A block function, block(count, x, x_step, a, a_step, b, b_step, out,
-// out_step), in the two shapes for_each_block calls: strided, and contiguous
-// with the strides folded. The contiguous one is a call of its own: inside
-// it the loops have the registers to themselves, and keep the arrays'
-// addresses in them across the math calls.
-template <auto block>
-struct BlockShapes {
-    __attribute__((__noinline__)) static void contiguous(std::ptrdiff_t count, const char* x, const char* a,
-                                                         const char* b, char* out) noexcept {
-        constexpr std::ptrdiff_t kStep = sizeof(double);
-        block(count, x, kStep, a, kStep, b, kStep, out, kStep);
-    }
-    static void strided(std::ptrdiff_t count, const char* x, std::ptrdiff_t x_step, const char* a,
-                        std::ptrdiff_t a_step, const char* b, std::ptrdiff_t b_step, char* out,
-                        std::ptrdiff_t out_step) noexcept {
-        block(count, x, x_step, a, a_step, b, b_step, out, out_step);
-    }
-};
-
-// n points from strided arrays of binary64 values (strides in bytes, any
-// alignment), in blocks of kBlock points: Blocks::strided for each, or,
-// where all four arrays are contiguous, the common case, Blocks::contiguous.
-template <class Blocks>
-void for_each_block(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a, std::ptrdiff_t a_step,
-                    const char* b, std::ptrdiff_t b_step, char* out, std::ptrdiff_t out_step) noexcept {
-    constexpr std::ptrdiff_t kStep = sizeof(double);
-    const bool contiguous = x_step == kStep && a_step == kStep && b_step == kStep && out_step == kStep;
-    for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
-        const std::ptrdiff_t count = n - start < kBlock ? n - start : kBlock;
-        if (contiguous) {
-            Blocks::contiguous(count, x + start * kStep, a + start * kStep, b + start * kStep, out + start * kStep);
-        } else {
-            Blocks::strided(count, x + start * x_step, x_step, a + start * a_step, a_step, b + start * b_step, b_step,
-                            out + start * out_step, out_step);
-        }
+        fp::store(out + i * out_step, at_zero(fp::load(x + i * x_step)) ? Tail::kAtZero : Tail::from_exponent(t[i]));
     }
 }
 
@@ -149,7 +105,7 @@ void for_each_block(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, cons
 template <class Tail>
 void evaluate_strided(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a, std::ptrdiff_t a_step,
                       const char* b, std::ptrdiff_t b_step, char* out, std::ptrdiff_t out_step) noexcept {
-    for_each_block<BlockShapes<&evaluate_block<Tail>>>(n, x, x_step, a, a_step, b, b_step, out, out_step);
+    array::for_each_block<array::BlockShapes<&evaluate_block<Tail>>>(n, x, x_step, a, a_step, b, b_step, out, out_step);
 }
 
 }  // namespace

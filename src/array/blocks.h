@@ -1,0 +1,84 @@
+// The blocked array loop every array function of vorn runs on: n points of
+// strided arrays of binary64 values (strides in bytes, any alignment, 0 for
+// a value repeated), in blocks of kBlock points, each block given to a
+// block function in one of two shapes.
+#ifndef VORN_SRC_ARRAY_BLOCKS_H
+#define VORN_SRC_ARRAY_BLOCKS_H
+
+#include <cstddef>
+
+namespace vorn {
+namespace array {
+// Internal linkage: every translation unit that includes this has its own
+// copy, and no symbol of it reaches an archive or a shared object.
+namespace {
+
+// Points per block: a block function's first pass fills buffers of this
+// many values before its second pass reads them back.
+constexpr std::ptrdiff_t kBlock = 256;
+
+// A block function of three inputs, block(count, x, x_step, a, a_step, b,
+// b_step, out, out_step), in the two shapes for_each_block calls: strided,
+// and contiguous with the strides folded.  The contiguous one is a call of
+// its own: inside it the loops have the registers to themselves, and keep
+// the arrays' addresses in them across the math calls.
+template <auto block>
+struct BlockShapes {
+    __attribute__((__noinline__)) static void contiguous(std::ptrdiff_t count, const char* x, const char* a,
+                                                         const char* b, char* out) noexcept {
+        constexpr std::ptrdiff_t kStep = sizeof(double);
+        block(count, x, kStep, a, kStep, b, kStep, out, kStep);
+    }
+    static void strided(std::ptrdiff_t count, const char* x, std::ptrdiff_t x_step, const char* a,
+                        std::ptrdiff_t a_step, const char* b, std::ptrdiff_t b_step, char* out,
+                        std::ptrdiff_t out_step) noexcept {
+        block(count, x, x_step, a, a_step, b, b_step, out, out_step);
+    }
+};
+
+// n points in blocks of kBlock: Blocks::strided for each, or, where all
+// four arrays are contiguous, the common case, Blocks::contiguous.
+template <class Blocks>
+void for_each_block(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a, std::ptrdiff_t a_step,
+                    const char* b, std::ptrdiff_t b_step, char* out, std::ptrdiff_t out_step) noexcept {
+    constexpr std::ptrdiff_t kStep = sizeof(double);
+    const bool contiguous = x_step == kStep && a_step == kStep && b_step == kStep && out_step == kStep;
+    for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
+        const std::ptrdiff_t count = n - start < kBlock ? n - start : kBlock;
+        if (contiguous) {
+            Blocks::contiguous(count, x + start * kStep, a + start * kStep, b + start * kStep, out + start * kStep);
+        } else {
+            Blocks::strided(count, x + start * x_step, x_step, a + start * a_step, a_step, b + start * b_step, b_step,
+                            out + start * out_step, out_step);
+        }
+    }
+}
+
+// The arrays of a four-input function, f(x, p1, p2, p3): where each value
+// lies, and how far apart.
+struct Arrays4 {
+    const char* in[4];
+    std::ptrdiff_t step[4];
+    char* out;
+    std::ptrdiff_t out_step;
+};
+
+// n points of a four-input block function, block(count, arrays), in blocks
+// of kBlock, the arrays advanced from block to block.
+template <auto block>
+void for_each_block4(std::ptrdiff_t n, Arrays4 arrays) noexcept {
+    for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
+        const std::ptrdiff_t count = n - start < kBlock ? n - start : kBlock;
+        block(count, arrays);
+        for (int k = 0; k < 4; ++k) {
+            arrays.in[k] += count * arrays.step[k];
+        }
+        arrays.out += count * arrays.out_step;
+    }
+}
+
+}  // namespace
+}  // namespace array
+}  // namespace vorn
+
+#endif  // VORN_SRC_ARRAY_BLOCKS_H

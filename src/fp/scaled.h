@@ -1,0 +1,155 @@
+// Binary64 numbers carried as m 2^e beyond binary64's exponent range: a
+// significand 1 <= m < 2 and an integer e held in a double, which may pass
+// any int.  Every step below is exact but where it says it rounds, and then
+// it rounds once, in the current mode, as the operation it stands for
+// would if binary64 had no exponent limits.
+#ifndef VORN_SRC_FP_SCALED_H
+#define VORN_SRC_FP_SCALED_H
+
+#include <cstdint>
+
+#include "binary64.h"
+
+namespace vorn {
+namespace fp {
+namespace {
+
+struct Scaled {
+    double m;
+    double e;
+};
+
+constexpr std::uint64_t kSignificandBits = UINT64_C(0x000fffffffffffff);
+constexpr std::uint64_t kOneBits = UINT64_C(0x3ff0000000000000);
+
+// v = m 2^e for a positive finite v, subnormals included: on the bits.
+inline Scaled decompose(double v) noexcept {
+    std::uint64_t bits = fp::bits_of(v) & ~kSignBit;
+    int field = exponent_field(bits);
+    if (field == 0) {
+        const int shift = __builtin_clzll(bits) - 11;
+        bits <<= shift;
+        field = 1 - shift;
+    }
+    return {from_bits((bits & kSignificandBits) | kOneBits), static_cast<double>(field - 1023)};
+}
+
+// 2^n for -1074 <= n <= 1023.
+inline double power_of_two(int n) noexcept {
+    if (n >= -1022) {
+        return from_bits(static_cast<std::uint64_t>(n + 1023) << 52);
+    }
+    return from_bits(UINT64_C(1) << (n + 1074));
+}
+
+// m 2^e for 1/4 <= |m| < 4, rounded once: the multiplications by 2^1000 or
+// 2^-1000 are exact, and the last is the one rounding, which raises the
+// underflow or the overflow of the result itself.  Beyond |e| = 2200 the
+// result is an infinity or zero (or the largest or least number the mode
+// rounds to) either way.
+inline double scale(double m, double e) noexcept {
+    const double clamped = e > 2200.0 ? 2200.0 : (e < -2200.0 ? -2200.0 : e);
+    int n = static_cast<int>(clamped);
+    if (n > 1000) {
+        m = pin(m * 0x1p1000);
+        n -= 1000;
+    } else if (n < -1000) {
+        m = pin(m * 0x1p-1000);
+        n += 1000;
+    }
+    n = n > 1023 ? 1023 : (n < -1074 ? -1074 : n);
+    return pin(m * power_of_two(n));
+}
+
+// m 2^e with 1 <= m < 4 brought to 1 <= m < 2, exactly.
+inline Scaled normalised(double m, double e) noexcept {
+    if (m >= 2.0) {
+        return {pin(m * 0.5), e + 1.0};
+    }
+    return {m, e};
+}
+
+// The magnitude of (-n) / d: one division of the significands, rounded
+// as the negative quotient t = (-b) / u is, so that where the quotient is a
+// normal number, scale(-q.m, q.e) is the division's result bit for bit.
+inline Scaled quotient(Scaled n, Scaled d) noexcept {
+    const double r = negate(pin(negate(n.m) / d.m));  // in (1/2, 2)
+    if (r < 1.0) {
+        return {pin(r * 2.0), n.e - d.e - 1.0};
+    }
+    return {r, n.e - d.e};
+}
+
+// The positive quotient n / d, rounded once.
+inline Scaled quotient_positive(Scaled n, Scaled d) noexcept {
+    const double r = pin(n.m / d.m);
+    if (r < 1.0) {
+        return {pin(r * 2.0), n.e - d.e - 1.0};
+    }
+    return {r, n.e - d.e};
+}
+
+inline Scaled product(Scaled p, Scaled q) noexcept {
+    return normalised(pin(p.m * q.m), p.e + q.e);
+}
+
+inline bool less(Scaled p, Scaled q) noexcept {
+    return p.e < q.e || (p.e == q.e && p.m < q.m);
+}
+
+// ln 2 in two parts of 40 significant bits, so that e ln2_hi and e ln2_lo
+// are exact for |e| < 2^13, and the remainder, below 2^-81 ln 2.
+constexpr double kLn2Hi = 0x1.62e42fefa2p-1;
+constexpr double kLn2Lo = 0x1.9ef35793c6p-41;
+
+// The largest log m may be, 1 <= m < 2: ln2_hi + ln2_lo less 2^-52.  Held
+// to it, e ln 2 + log m is non-decreasing across a power of two: with the
+// inner sum rounded to 2^-53 in any mode, e ln2_lo + min(log m, this) stays
+// below ln2_hi + (e + 1) ln2_lo, the inner sum at m = 1 and e + 1.  log m
+// is at most ln 2 - 2^-53 below 2, so the bound moves it by 2^-53 at most.
+constexpr double kLogSignificandMax = 0x1.62e42fefa39edp-1;
+
+// log(m 2^e) for |e| < 2^13: e ln2_hi exactly, plus e ln2_lo + log m
+// rounded once, then the sum rounded once.  Non-decreasing in m 2^e; within
+// about half an ulp of its value for |e| >= 2 (the final rounding, and
+// 2^-53 absolute before it).
+inline double log_of(Scaled v) noexcept {
+    double lm = fp::log(v.m);
+    lm = lm < kLogSignificandMax ? lm : kLogSignificandMax;
+    return pin(pin(v.e * kLn2Hi) + pin(pin(v.e * kLn2Lo) + lm));
+}
+
+// The product a b as hi + lo exactly (Dekker, with Veltkamp's split), for
+// |a b| well inside the normal range; every product pinned, so that no
+// compiler contracts one into a fused multiply-add.
+struct TwoProduct {
+    double hi;
+    double lo;
+};
+
+inline double split_high(double v) noexcept {
+    const double c = pin(v * 134217729.0);  // 2^27 + 1
+    return pin(c - pin(c - v));
+}
+
+inline TwoProduct two_product(double a, double b) noexcept {
+    const double p = pin(a * b);
+    const double ah = split_high(a);
+    const double al = pin(a - ah);
+    const double bh = split_high(b);
+    const double bl = pin(b - bh);
+    const double err = pin(pin(pin(pin(pin(ah * bh) - p) + pin(ah * bl)) + pin(al * bh)) + pin(al * bl));
+    return {p, err};
+}
+
+// The integer nearest to v for |v| < 2^51 (in directed modes, a neighbour
+// of it): the addition of 1.5 2^52 drops v's fraction.
+inline double round_to_integer(double v) noexcept {
+    return pin(pin(v + 0x1.8p52) - 0x1.8p52);
+}
+
+}  // namespace
+}  // namespace fp
+}  // namespace vorn
+
+#endif  // VORN_SRC_FP_SCALED_H

@@ -1,0 +1,127 @@
+// Any target whose doubles are evaluated as binary64 (FLT_EVAL_METHOD 0):
+// the arithmetic is the compiler's, between opaque values, and the status
+// goes through <fenv.h>.  The tests build it on x86-64 too (with
+// VORN_FP_UNIT_GENERIC), so that it runs in CI beside the unit of the target.
+#ifndef VORN_SRC_FP_UNIT_GENERIC_H
+#define VORN_SRC_FP_UNIT_GENERIC_H
+
+#include <cfenv>
+
+#if defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0
+#  error "vorn's generic floating-point unit needs binary64 evaluated in binary64 (FLT_EVAL_METHOD 0)"
+#endif
+
+namespace vorn {
+namespace fp {
+namespace {
+
+using value = double;
+
+inline value value_of(double v) noexcept {
+    return v;
+}
+
+inline value value_from_bits(std::uint64_t bits) noexcept {
+    return from_bits(bits);
+}
+
+inline double double_of(value v) noexcept {
+    return v;
+}
+
+inline double pin(double v) noexcept {
+    __asm__ __volatile__("" : "+m"(v) : : "memory");
+    return v;
+}
+
+inline bool is_zero(value x) noexcept {
+    return (fp::bits_of(x) << 1) == 0;
+}
+
+inline value power(value x, value a) noexcept {
+    return pin(std::pow(pin(x), pin(a)));
+}
+
+inline double negate(double v) noexcept {
+    return -v;
+}
+
+// The division is the compiler's, between opaque values.
+inline double negated_quotient(value n, value d) noexcept {
+    return pin(pin(negate(pin(n))) / pin(d));
+}
+
+struct Binary64 {
+    Binary64() noexcept {}
+};
+
+inline double exp(double v) noexcept {
+    return pin(std::exp(pin(v)));
+}
+inline double expm1(double v) noexcept {
+    return pin(std::expm1(pin(v)));
+}
+inline double log(double v) noexcept {
+    return pin(std::log(pin(v)));
+}
+inline double log1p(double v) noexcept {
+    return pin(std::log1p(pin(v)));
+}
+inline double exp2(double v) noexcept {
+    return pin(std::exp2(pin(v)));
+}
+inline double log2(double v) noexcept {
+    return pin(std::log2(pin(v)));
+}
+inline double pow(double x, double y) noexcept {
+    return pin(std::pow(pin(x), pin(y)));
+}
+
+inline int flags_of_fenv(int e) noexcept {
+    return ((e & FE_INVALID) ? kInvalid : 0) | ((e & FE_DIVBYZERO) ? kDivideByZero : 0) |
+           ((e & FE_OVERFLOW) ? kOverflow : 0) | ((e & FE_UNDERFLOW) ? kUnderflow : 0) |
+           ((e & FE_INEXACT) ? kInexact : 0);
+}
+
+inline int fenv_of_flags(int flags) noexcept {
+    return ((flags & kInvalid) ? FE_INVALID : 0) | ((flags & kDivideByZero) ? FE_DIVBYZERO : 0) |
+           ((flags & kOverflow) ? FE_OVERFLOW : 0) | ((flags & kUnderflow) ? FE_UNDERFLOW : 0) |
+           ((flags & kInexact) ? FE_INEXACT : 0);
+}
+
+// feholdexcept saves the environment, clears the flags and stops every
+// trap; fesetenv puts it back.  The flags to add are captured while they
+// are raised and set again with fesetexceptflag, which raises nothing.
+struct Held {
+    std::fenv_t env;
+};
+
+inline Held hold() noexcept {
+    Held h;
+    std::feholdexcept(&h.env);
+    return h;
+}
+
+inline int raised(const Held&) noexcept {
+    return flags_of_fenv(std::fetestexcept(FE_ALL_EXCEPT));
+}
+
+inline void release(const Held& h, int flags) noexcept {
+    const int add = fenv_of_flags(flags);
+    std::fexcept_t captured;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    if (add != 0) {
+        std::feraiseexcept(add);  // traps are stopped until fesetenv
+        std::fegetexceptflag(&captured, add);
+    }
+    std::fesetenv(&h.env);
+    if (add != 0) {
+        std::fesetexceptflag(&captured, add);
+    }
+}
+
+}  // namespace
+}  // namespace fp
+}  // namespace vorn
+
+#endif  // VORN_SRC_FP_UNIT_GENERIC_H
