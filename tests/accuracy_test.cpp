@@ -112,7 +112,7 @@ double naive_upper_tail(double x, double a, double b) {
     return opaque(1.0 - opaque(std::exp(vorn_test::Formula::exponent(x, a, b))));
 }
 
-TEST(Gumbel2Accuracy, ReferenceDataIsThere) {
+TEST(Accuracy, ReferenceDataIsThere) {
     ASSERT_GE(reference().size(), 1000u) << "cannot read " << VORN_REFERENCE_DATA;
 }
 
@@ -201,14 +201,14 @@ TEST_P(InEveryMode, WithinTheErrorBudgetOfTheFormula) {
     std::printf("max error over %zu points, %s: P %.3g ulp, Q %.3g ulp\n", reference().size(), key(), worst_p, worst_q);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gumbel2, InEveryMode, ::testing::Range(0, kModes), vorn_test::mode_name);
+INSTANTIATE_TEST_SUITE_P(Accuracy, InEveryMode, ::testing::Range(0, kModes), vorn_test::mode_name);
 
 // The bound has teeth: an upper tail computed as 1 - exp(t) breaks it.  Once
 // |t| < 2^-54, 1 - exp(t) is 0 or 2^-53 whatever Q is, so it fails at every
 // such point where Q is normal; between that and |t| = 1e-3 its error of
 // about 2^-53 / |t| ulps fails nearly everywhere, short of lucky
 // cancellations.
-TEST(Gumbel2Accuracy, NaiveUpperTailBreaksTheBound) {
+TEST(Accuracy, NaiveUpperTailBreaksTheBound) {
     const MathLibrary* m = math_library(0);
     ASSERT_NE(m, nullptr) << "no row for platform " << vorn_test::platform() << " in " << VORN_MATHLIB_ULPS;
     std::size_t tiny = 0, tiny_broken = 0, small = 0, small_broken = 0;
@@ -236,7 +236,7 @@ TEST(Gumbel2Accuracy, NaiveUpperTailBreaksTheBound) {
 // exp(-(x/s)^-alpha) and 1 - F, as MPFR computes them from alpha and s
 // (tests/data/frechet_reference.txt).  Beside the budget above, b's own
 // rounding moves the exponent by up to 2^-53 |t|.
-TEST(Gumbel2Parameterisation, FrechetShapeAndScale) {
+TEST(AccuracyParameterisation, FrechetShapeAndScale) {
     const MathLibrary* m = math_library(0);
     ASSERT_NE(m, nullptr) << "no row for platform " << vorn_test::platform() << " in " << VORN_MATHLIB_ULPS;
     std::size_t seen = 0;
@@ -256,7 +256,7 @@ TEST(Gumbel2Parameterisation, FrechetShapeAndScale) {
     EXPECT_GE(seen, 90u) << "cannot read " << VORN_FRECHET_DATA;
 }
 
-TEST(Gumbel2Accuracy, PowerOutOfRangeSaturates) {
+TEST(Accuracy, PowerOutOfRangeSaturates) {
     std::size_t seen = 0;
     for (const Point& pt : reference()) {
         if (!saturated(pt)) {

@@ -71,7 +71,7 @@ bool in_domain(const Triple& in) {
     return in.x > 0.0 && in.a > 0.0 && in.b > 0.0 && std::isfinite(in.b);
 }
 
-TEST(Gumbel2BitPatterns, DefinedValuesForAnyInput) {
+TEST(BitPatterns, DefinedValuesForAnyInput) {
     const std::vector<Triple> inputs = triples();
     std::size_t zero_x = 0, nan_x = 0, unit_power = 0, domain = 0;
     for (const auto& m : kRoundingModes) {

@@ -17,7 +17,7 @@ using vorn_test::same_value;
 
 // The permutations of three different numbers give six different values, so
 // a swap of arguments anywhere between the C caller and the library shows.
-TEST(Gumbel2FromC, ArgumentsArriveInOrder) {
+TEST(CApi, ArgumentsArriveInOrder) {
     const double v[3] = {2.0, 3.0, 0.5};
     const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
     for (int k = 0; k < 6; ++k) {
@@ -38,7 +38,7 @@ TEST(Gumbel2FromC, ArgumentsArriveInOrder) {
 }
 
 // The worked example: x = 10, a = 1, b = 1 gives Q = -expm1(-0.1) ~ 0.0952.
-TEST(Gumbel2FromC, WorkedExample) {
+TEST(CApi, WorkedExample) {
     // Within two ulps of the exact values 0.0951625819640404268... and
     // 0.904837418035959573...: the math library's rounding is not at stake.
     EXPECT_NEAR(vorn_test_c_Q(10.0, 1.0, 1.0), 0.0951625819640404268, 0x1p-51 * 0.0952);

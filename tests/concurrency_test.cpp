@@ -47,7 +47,7 @@ void evaluate(Work& w, std::vector<double>& p, std::vector<double>& q) {
     }
 }
 
-TEST(Gumbel2Concurrency, ThreadsGetTheResultsOfLoneCalls) {
+TEST(Concurrency, ThreadsGetTheResultsOfLoneCalls) {
     constexpr unsigned kThreads = 16;
     constexpr std::size_t kCalls = 20000;
     std::vector<Work> work;

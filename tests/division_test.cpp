@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <random>
 #include <vector>
+#include <vorn/gumbel2.hpp>
 
-#include "fp/binary64.h"
 #include "support.h"
 
 #if VORN_TEST_X87
@@ -40,8 +40,8 @@ struct Operands {
 };
 
 std::uint64_t library_quotient(const Operands& o) {
-#if VORN_X87_MATH
-    return bits(vorn::fp::negated_quotient(o.n, o.d));
+#if VORN_FP_X87
+    return bits(vorn::fp::negated_quotient(vorn::fp::value_from_bits(o.n), vorn::fp::value_from_bits(o.d)));
 #else
     return bits(vorn::fp::negated_quotient(from_bits(o.n), from_bits(o.d)));
 #endif
@@ -114,7 +114,7 @@ std::string show(const Operands& o) {
     return "(-" + vorn_test::show(from_bits(o.n)) + ") / " + vorn_test::show(from_bits(o.d));
 }
 
-TEST(Gumbel2Division, SameQuotientAndFlagsAsBinary64Division) {
+TEST(Division, SameQuotientAndFlagsAsBinary64Division) {
     ASSERT_TRUE(vorn_test::binary64_division_available()) << "no binary64 division to compare with";
     const std::vector<Operands> cases = operands();
     for (const auto& m : kRoundingModes) {

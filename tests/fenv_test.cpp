@@ -65,7 +65,7 @@ const Input kAllPaths[] = {
     {-1.0, 0.5, 1.0}, {2.0, 1.0, 1e308},  {0.5, 1.0, -1e308}, {kNaN, 1.0, 1.0}, {kInf, 1.0, kInf},
 };
 
-TEST(Gumbel2Environment, FlagsRaisedBeforeACallSurviveIt) {
+TEST(Fenv, FlagsRaisedBeforeACallSurviveIt) {
     for (const auto& tail : kTails) {
         for (const auto& in : kAllPaths) {
             std::feclearexcept(kFlags);
@@ -100,7 +100,7 @@ const FlagCase kRaisingCases[] = {
     {{1e10, 2.0, 1.0}, FE_INEXACT, FE_INEXACT},
 };
 
-TEST(Gumbel2Environment, FlagsRaisedDuringACallReachTheCaller) {
+TEST(Fenv, FlagsRaisedDuringACallReachTheCaller) {
     for (const auto& c : kRaisingCases) {
         for (const auto& tail : kTails) {
             const int want = tail.fn == vorn_cdf_gumbel2_P ? c.p_flags : c.q_flags;
@@ -118,7 +118,7 @@ TEST(Gumbel2Environment, FlagsRaisedDuringACallReachTheCaller) {
 // every rounding mode.  (Signalling NaNs only where the tests' own code can
 // carry them, not on x87; SignalingNaNRaisesInvalid and
 // ZeroPathRaisesNothing pass them as bits everywhere.)
-TEST(Gumbel2Environment, FlagsAreThoseOfTheSteps) {
+TEST(Fenv, FlagsAreThoseOfTheSteps) {
     std::vector<Input> inputs = {
         {0.0, 1.0, 1.0},   {2.0, 1.0, 1.0},    {1e10, 2.0, 1.0},   {1e-200, 2.0, 1.0}, {-1.0, 0.5, 1.0},
         {2.0, 1.0, 1e308}, {0.5, 1.0, -1e308}, {kNaN, 1.0, 1.0},   {kInf, 1.0, kInf},  {1e-200, 2.0, 0.0},
@@ -148,7 +148,7 @@ TEST(Gumbel2Environment, FlagsAreThoseOfTheSteps) {
     }
 }
 
-TEST(Gumbel2Environment, SignalingNaNRaisesInvalid) {
+TEST(Fenv, SignalingNaNRaisesInvalid) {
     for (const auto& tail : kTails) {
         std::feclearexcept(kFlags);
         EXPECT_TRUE(std::isnan(call_with_bits(tail.fn, kSignalingNaNBits, bits(1.0), bits(1.0)))) << tail.name;
@@ -159,7 +159,7 @@ TEST(Gumbel2Environment, SignalingNaNRaisesInvalid) {
 // At x = 0 nothing but the comparison is evaluated, so even signalling NaNs
 // in a and b raise nothing.  The inputs are bit patterns, so that a
 // signalling NaN reaches the function as it is on every target.
-TEST(Gumbel2Environment, ZeroPathRaisesNothing) {
+TEST(Fenv, ZeroPathRaisesNothing) {
     const std::uint64_t snan = kSignalingNaNBits;
     const struct {
         std::uint64_t x, a, b;
@@ -178,7 +178,7 @@ TEST(Gumbel2Environment, ZeroPathRaisesNothing) {
     }
 }
 
-TEST(Gumbel2Environment, ErrnoIsNeitherClearedNorInvented) {
+TEST(Fenv, ErrnoIsNeitherClearedNorInvented) {
     const Input quiet[] = {{0.0, 1.0, 1.0}, {-0.0, kNaN, kNaN}, {2.0, 1.0, 1.0}, {1e10, 2.0, 1.0}};
     for (const auto& tail : kTails) {
         for (const auto& in : quiet) {
@@ -192,7 +192,7 @@ TEST(Gumbel2Environment, ErrnoIsNeitherClearedNorInvented) {
     }
 }
 
-TEST(Gumbel2Environment, ErrnoSetByTheMathLibraryReachesTheCaller) {
+TEST(Fenv, ErrnoSetByTheMathLibraryReachesTheCaller) {
 #if defined(math_errhandling) && defined(MATH_ERRNO)
     if (!(math_errhandling & MATH_ERRNO)) {
         GTEST_SKIP() << "this math library does not report errors through errno";
@@ -210,7 +210,7 @@ TEST(Gumbel2Environment, ErrnoSetByTheMathLibraryReachesTheCaller) {
     }
 }
 
-TEST(Gumbel2Environment, RoundingModeIsLeftAsFound) {
+TEST(Fenv, RoundingModeIsLeftAsFound) {
     for (const auto& m : kRoundingModes) {
         ScopedRounding rounding(m.mode);
         for (const auto& tail : kTails) {
@@ -229,7 +229,7 @@ struct vorn_math_calls vorn_math_calls;
 namespace {
 #endif
 
-class Gumbel2MathCalls : public ::testing::Test {
+class FenvMathCalls : public ::testing::Test {
   protected:
     void SetUp() override {
 #if defined(VORN_TEST_COUNTS_MATH_CALLS)
@@ -242,7 +242,7 @@ class Gumbel2MathCalls : public ::testing::Test {
     }
 };
 
-TEST_F(Gumbel2MathCalls, ZeroPathCallsNoMathFunction) {
+TEST_F(FenvMathCalls, ZeroPathCallsNoMathFunction) {
     const Input zeros[] = {{0.0, 1.0, 1.0}, {-0.0, 2.0, 3.0}, {0.0, kNaN, kNaN}, {-0.0, kInf, -kInf}, {0.0, 0.0, 0.0}};
     for (const auto& in : zeros) {
         (void)vorn_cdf_gumbel2_P(in.x, in.a, in.b);
@@ -253,7 +253,7 @@ TEST_F(Gumbel2MathCalls, ZeroPathCallsNoMathFunction) {
     EXPECT_EQ(vorn_math_calls.expm1, 0);
 }
 
-TEST_F(Gumbel2MathCalls, LowerTailCallsPowAndExpOnce) {
+TEST_F(FenvMathCalls, LowerTailCallsPowAndExpOnce) {
     (void)vorn_cdf_gumbel2_P(1e10, 2.0, 1.0);
     EXPECT_EQ(vorn_math_calls.pow, 1);
     EXPECT_EQ(vorn_math_calls.exp, 1);
@@ -262,7 +262,7 @@ TEST_F(Gumbel2MathCalls, LowerTailCallsPowAndExpOnce) {
 
 // The upper tail goes through expm1 and never through exp (1 - exp(t) would
 // lose every digit far out).
-TEST_F(Gumbel2MathCalls, UpperTailCallsPowAndExpm1Once) {
+TEST_F(FenvMathCalls, UpperTailCallsPowAndExpm1Once) {
     (void)vorn_cdf_gumbel2_Q(1e10, 2.0, 1.0);
     EXPECT_EQ(vorn_math_calls.pow, 1);
     EXPECT_EQ(vorn_math_calls.exp, 0);
@@ -273,7 +273,7 @@ TEST_F(Gumbel2MathCalls, UpperTailCallsPowAndExpm1Once) {
 // quieted on the way (which would also raise invalid in the library itself,
 // and change pow's answer where the math library tells the two apart: glibc's
 // pow(1, sNaN) is NaN on x86-64, while pow(1, qNaN) is 1).
-TEST_F(Gumbel2MathCalls, PowReceivesTheCallersBits) {
+TEST_F(FenvMathCalls, PowReceivesTheCallersBits) {
     const std::uint64_t one = bits(1.0);
     const std::uint64_t two = bits(2.0);
     const struct {
@@ -293,7 +293,7 @@ TEST_F(Gumbel2MathCalls, PowReceivesTheCallersBits) {
     }
 }
 
-TEST_F(Gumbel2MathCalls, NaNPointGoesThroughTheFormula) {
+TEST_F(FenvMathCalls, NaNPointGoesThroughTheFormula) {
     (void)vorn_cdf_gumbel2_P(kNaN, 1.0, 1.0);
     (void)vorn_cdf_gumbel2_Q(kNaN, 1.0, 1.0);
     EXPECT_EQ(vorn_math_calls.pow, 2);

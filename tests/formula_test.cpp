@@ -36,7 +36,7 @@ std::vector<Triple> domain_points() {
     return out;
 }
 
-TEST(Gumbel2Formula, SameBitsAsTheStepsInEveryMode) {
+TEST(Formula, SameBitsAsTheStepsInEveryMode) {
     const std::vector<Triple> points = domain_points();
     for (const auto& m : kRoundingModes) {
         ScopedRounding rounding(m.mode);
@@ -62,7 +62,7 @@ TEST(Gumbel2Formula, SameBitsAsTheStepsInEveryMode) {
 // 64-bit significand and then to binary64 gives another answer for about one
 // in 2^11 of them (the directed roundings compose without harm); the sample
 // is checked to contain such quotients wherever long double is that format.
-TEST(Gumbel2Formula, QuotientIsRoundedOnce) {
+TEST(Formula, QuotientIsRoundedOnce) {
     ASSERT_TRUE(vorn_test::binary64_division_available()) << "no binary64 division to compare with";
     std::mt19937_64 rng(11);
     std::vector<Triple> points;

@@ -67,8 +67,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <vorn/gumbel2.hpp>
 
-#include "cdf/gumbel2_log.h"
 #include "reference_data.h"
 #include "support.h"
 
@@ -90,13 +90,11 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kLn2 = 0.6931471805599453;
 
 double log_p(double x, double a, double b) {
-    namespace v = vorn::gumbel2;
-    return v::evaluate_log<v::LogLower>(vorn::fp::value_of(x), vorn::fp::value_of(a), vorn::fp::value_of(b));
+    return vorn::gumbel2::log_P(x, a, b);
 }
 
 double log_q(double x, double a, double b) {
-    namespace v = vorn::gumbel2;
-    return v::evaluate_log<v::LogUpper>(vorn::fp::value_of(x), vorn::fp::value_of(a), vorn::fp::value_of(b));
+    return vorn::gumbel2::log_Q(x, a, b);
 }
 
 struct LogBounds {
@@ -261,12 +259,12 @@ TEST_P(LogTailsInEveryMode, WithinTheirErrorBudget) {
                 worst_q);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gumbel2, LogTailsInEveryMode, ::testing::Range(0, kModes), vorn_test::mode_name);
+INSTANTIATE_TEST_SUITE_P(LogAccuracy, LogTailsInEveryMode, ::testing::Range(0, kModes), vorn_test::mode_name);
 
 // The bound has teeth: the logarithm of the tails as P and Q give them is -inf
 // wherever they have underflowed, and log(1 - exp(t)) has lost half its
 // digits once |t| < 1e-8.
-TEST(Gumbel2LogAccuracy, NaiveLogarithmsBreakTheBound) {
+TEST(LogAccuracy, NaiveLogarithmsBreakTheBound) {
     const MathLibrary* m = math_library(0);
     ASSERT_NE(m, nullptr) << "no row for platform " << vorn_test::platform() << " in " << VORN_MATHLIB_ULPS;
     std::size_t underflowed = 0, broken_p = 0, broken_q = 0, small = 0, broken_small = 0;
@@ -299,7 +297,7 @@ TEST(Gumbel2LogAccuracy, NaiveLogarithmsBreakTheBound) {
 // log(1 - F) of the Frechet distribution, from MPFR, against log P and log Q
 // with a = alpha and b = s^alpha rounded (tests/data/frechet_reference.txt).
 // b's rounding moves the exponent by up to 2^-53 |t| beyond the budget.
-TEST(Gumbel2LogAccuracy, FrechetShapeAndScale) {
+TEST(LogAccuracy, FrechetShapeAndScale) {
     const MathLibrary* m = math_library(0);
     ASSERT_NE(m, nullptr) << "no row for platform " << vorn_test::platform() << " in " << VORN_MATHLIB_ULPS;
     std::size_t seen = 0;

@@ -5,14 +5,15 @@
 
 #include <vorn/cdf/gumbel2.h>
 
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <vector>
+#include <vorn/gumbel2.hpp>
 
-#include "cdf/gumbel2_log.h"
 #include "reference_data.h"
 #include "support.h"
 
@@ -35,11 +36,7 @@ constexpr int kFlags = FE_INEXACT | FE_DIVBYZERO | FE_UNDERFLOW | FE_OVERFLOW | 
 // The arguments as bits, so that a signalling NaN reaches the function as
 // it is on every target (the x87 carries values as their bits).
 vorn::fp::value value_from_bits(std::uint64_t b) {
-#if VORN_X87_MATH
-    return b;
-#else
-    return from_bits(b);
-#endif
+    return vorn::fp::value_from_bits(b);
 }
 
 double log_p_bits(std::uint64_t x, std::uint64_t a, std::uint64_t b) {
@@ -58,7 +55,7 @@ double log_q(double x, double a, double b) {
     return log_q_bits(bits(x), bits(a), bits(b));
 }
 
-TEST(Gumbel2LogTails, ZeroPointEvaluatesNothing) {
+TEST(LogTails, ZeroPointEvaluatesNothing) {
     const std::uint64_t snan = vorn_test::kSignalingNaNBits;
     const struct {
         std::uint64_t x, a, b;
@@ -126,13 +123,13 @@ TEST_P(Values, AsTheDefinitionOrTheFormulaSays) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Gumbel2LogTails, Values, ::testing::ValuesIn(kCases), vorn_test::case_name<Case>);
+INSTANTIATE_TEST_SUITE_P(LogTails, Values, ::testing::ValuesIn(kCases), vorn_test::case_name<Case>);
 
 // Wherever pow(x, a) is a normal number, log P is the exponent P is the exp
-// of, so exp(log P) == P bit for bit, in every rounding mode; and where Q or
-// P is comfortably representable (-37.5 <= t <= -2^-26), log Q is the log of
-// the library's Q, or log1p of minus its P.
-TEST(Gumbel2LogTails, FormulaWhereThePowerIsNormal) {
+// of, so exp(log P) == P bit for bit, in every rounding mode; and log Q is
+// the log of the library's Q above t = -ln 2 (but for 2^-44 above it) and
+// log1p of minus its P below, wherever t is a normal number.
+TEST(LogTails, FormulaWhereThePowerIsNormal) {
     std::mt19937_64 rng(41);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     std::vector<std::array<double, 3>> points;
@@ -156,10 +153,10 @@ TEST(Gumbel2LogTails, FormulaWhereThePowerIsNormal) {
             const double lq = log_q(x, a, b);
             const bool same_p = same_bits(lp, t) && same_bits(opaque(std::exp(lp)), vorn_cdf_gumbel2_P(x, a, b));
             double want_q = lq;
-            if (t > -kLn2 && t <= -0x1p-26) {
+            if (t > -kLn2 + 0x1p-44 && t <= -0x1p-1022) {
                 ++from_q;
                 want_q = opaque(std::log(vorn_cdf_gumbel2_Q(x, a, b)));
-            } else if (t >= -37.5 && t <= -kLn2) {
+            } else if (t <= -kLn2) {
                 ++from_p;
                 want_q = opaque(std::log1p(-vorn_cdf_gumbel2_P(x, a, b)));
             }
@@ -177,7 +174,7 @@ TEST(Gumbel2LogTails, FormulaWhereThePowerIsNormal) {
 
 // Where the power overflows or underflows P is 1 or 0, and so, to nearest,
 // is exp(log P) wherever b / x^a is beyond 2^-54 or 745.2.
-TEST(Gumbel2LogTails, SaturatedPIsTheExpOfLogP) {
+TEST(LogTails, SaturatedPIsTheExpOfLogP) {
     std::size_t seen = 0;
     for (const vorn_test::Point& pt : vorn_test::reference()) {
         if (!vorn_test::saturated(pt) || !(std::fabs(pt.t) < 0x1p-54 || std::fabs(pt.t) > 745.2)) {
@@ -191,7 +188,7 @@ TEST(Gumbel2LogTails, SaturatedPIsTheExpOfLogP) {
 }
 
 // The values the documentation gives, which P and Q cannot hold.
-TEST(Gumbel2LogTails, WhereTheTailsUnderflow) {
+TEST(LogTails, WhereTheTailsUnderflow) {
     // Q = 1e-400: log Q = -921.034...
     EXPECT_NEAR(log_q(1e200, 2.0, 1.0), -921.0340371976183, 1e-12);
     // P = exp(-1e200): log P = -1e200, to the last bit of the binary64 -b/x^a.
@@ -205,7 +202,7 @@ TEST(Gumbel2LogTails, WhereTheTailsUnderflow) {
 // Where the power leaves binary64's range and is rescaled, the flags of the
 // pow that overflowed or underflowed are not left behind: only inexact, and
 // what the result itself raises.  Flags set before a call survive it.
-TEST(Gumbel2LogTails, RescaledPowerLeavesOnlyTheFlagsOfTheResult) {
+TEST(LogTails, RescaledPowerLeavesOnlyTheFlagsOfTheResult) {
     const struct {
         double x, a, b;
         bool upper;
@@ -233,7 +230,7 @@ TEST(Gumbel2LogTails, RescaledPowerLeavesOnlyTheFlagsOfTheResult) {
 // A quiet NaN goes through as it does through P and Q, and raises what they
 // raise: nothing of the log tails' own compares it with a signalling
 // comparison.
-TEST(Gumbel2LogTails, QuietNaNsRaiseWhatPAndQRaise) {
+TEST(LogTails, QuietNaNsRaiseWhatPAndQRaise) {
     const double kValues[] = {kNaN, -kNaN, 2.0, 0.5};
     for (double x : kValues) {
         for (double a : kValues) {
@@ -252,63 +249,6 @@ TEST(Gumbel2LogTails, QuietNaNsRaiseWhatPAndQRaise) {
                 EXPECT_TRUE(std::isnan(lp) && std::isnan(lq)) << "x=" << x << " a=" << a << " b=" << b;
             }
         }
-    }
-}
-
-// Arbitrary bit patterns, special values favoured, as strided arrays with x
-// = 0 in among them, and points whose power is out of range: each element
-// of the blocked loop is bit for bit the one-point evaluation, in every
-// mode.
-double draw(std::mt19937_64& rng) {
-    const std::uint64_t r = rng();
-    const std::uint64_t sign = rng() & 0x8000000000000000ULL;
-    switch (r % 10) {
-        case 0: return from_bits(rng());
-        case 1: return from_bits(sign | 0x7ff8000000000000ULL | (r >> 16));
-        case 2: return from_bits(sign | 0x7ff0000000000000ULL);
-        case 3: return from_bits(sign);
-        case 4: return from_bits(sign | ((r >> 12) & 0x000fffffffffffffULL));
-        case 5: return std::ldexp(1.0 + static_cast<double>(r >> 12) * 0x1p-52, static_cast<int>(r % 2000) - 1000);
-        case 6: return static_cast<double>(static_cast<std::int64_t>(r >> 58) - 32);
-        default: return std::exp2(static_cast<double>(r >> 11) * 0x1p-53 * 20.0 - 10.0);
-    }
-}
-
-template <class Tail>
-void check_blocked(int mode_index, std::mt19937_64& rng) {
-    const std::size_t n = 3 * v::kBlock + 17;
-    std::vector<double> x(2 * n), a(2 * n), b(2 * n), out(2 * n), one(n);
-    for (std::size_t i = 0; i < 2 * n; ++i) {
-        x[i] = i % 11 == 0 ? 0.0 : draw(rng);
-        a[i] = draw(rng);
-        b[i] = draw(rng);
-    }
-    ScopedRounding rounding(kRoundingModes[mode_index].mode);
-    const auto* cx = reinterpret_cast<const char*>(x.data());
-    const auto* ca = reinterpret_cast<const char*>(a.data());
-    const auto* cb = reinterpret_cast<const char*>(b.data());
-    auto* co = reinterpret_cast<char*>(out.data());
-    // Strided (every other element) and contiguous.
-    v::evaluate_log_strided<Tail>(static_cast<std::ptrdiff_t>(n), cx, 16, ca, 16, cb, 16, co, 16);
-    for (std::size_t i = 0; i < n; ++i) {
-        one[i] = v::evaluate_log<Tail>(vorn::fp::load(cx + 16 * i), vorn::fp::load(ca + 16 * i),
-                                       vorn::fp::load(cb + 16 * i));
-        ASSERT_TRUE(same_bits(out[2 * i], one[i]))
-            << "strided, element " << i << ", rounding " << kRoundingModes[mode_index].name;
-    }
-    v::evaluate_log_strided<Tail>(static_cast<std::ptrdiff_t>(2 * n), cx, 8, ca, 8, cb, 8, co, 8);
-    for (std::size_t i = 0; i < 2 * n; ++i) {
-        const double want =
-            v::evaluate_log<Tail>(vorn::fp::load(cx + 8 * i), vorn::fp::load(ca + 8 * i), vorn::fp::load(cb + 8 * i));
-        ASSERT_TRUE(same_bits(out[i], want)) << "contiguous, element " << i;
-    }
-}
-
-TEST(Gumbel2LogTails, BlockedLoopIsThePointwiseEvaluation) {
-    std::mt19937_64 rng(43);
-    for (int m = 0; m < 4; ++m) {
-        check_blocked<v::LogLower>(m, rng);
-        check_blocked<v::LogUpper>(m, rng);
     }
 }
 

@@ -10,8 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include "cdf/gumbel2_log.h"
+#include <vorn/gumbel2.hpp>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -39,9 +38,8 @@ int main(int argc, char** argv) {
         const double x = std::strtod(xs.c_str(), nullptr);
         const double a = std::strtod(as.c_str(), nullptr);
         const double b = std::strtod(bs.c_str(), nullptr);
-        namespace g = vorn::gumbel2;
         std::printf("%a %a %a %a %a %a %a\n", x, a, b, vorn_cdf_gumbel2_P(x, a, b), vorn_cdf_gumbel2_Q(x, a, b),
-                    g::evaluate_log<g::LogLower>(x, a, b), g::evaluate_log<g::LogUpper>(x, a, b));
+                    vorn::gumbel2::log_P(x, a, b), vorn::gumbel2::log_Q(x, a, b));
     }
     return 0;
 }

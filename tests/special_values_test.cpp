@@ -82,7 +82,7 @@ TEST_P(FixedValues, BitExactInEveryApplicableRoundingMode) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Gumbel2, FixedValues, ::testing::ValuesIn(kFixedCases), vorn_test::case_name<FixedCase>);
+INSTANTIATE_TEST_SUITE_P(SpecialValues, FixedValues, ::testing::ValuesIn(kFixedCases), vorn_test::case_name<FixedCase>);
 
 // Cases whose exponent t is exact, so that P = exp(t) and Q = -expm1(t) are
 // fixed by the math library alone.  pow(1, a) and pow(x, 0) are exactly one
@@ -134,13 +134,13 @@ TEST_P(ExactExponent, MatchesExpAndExpm1OfTheExponent) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Gumbel2, ExactExponent, ::testing::ValuesIn(kExactExponentCases),
+INSTANTIATE_TEST_SUITE_P(SpecialValues, ExactExponent, ::testing::ValuesIn(kExactExponentCases),
                          vorn_test::case_name<ExactExponentCase>);
 
 // Under directed rounding (-b)/u and -(b/u) round in opposite directions.
 // The exponent is (-b)/u; a compiler that rewrote it into the other form
 // (valid only in round-to-nearest) would fail here.
-TEST(Gumbel2Rounding, SignIsFlippedBeforeTheDivision) {
+TEST(SpecialValues, SignIsFlippedBeforeTheDivision) {
     ASSERT_TRUE(vorn_test::binary64_division_available()) << "no binary64 division to compare with";
     struct Input {
         double x, a, b;

@@ -1,0 +1,179 @@
+// The array forms of <vorn/gumbel2.hpp>, the blocked loop the bindings run
+// on: every element is bit for bit the scalar function of its point, in
+// every rounding mode, for strided and contiguous arrays, a stride of 0 (a
+// value repeated, as R's recycling passes a scalar), and x = 0 at the first
+// and last point of a block, where the P and Q loop leaves its fast pass.
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+#include <vorn/gumbel2.hpp>
+
+#include "support.h"
+
+namespace {
+
+namespace g = vorn::gumbel2;
+namespace f = vorn::frechet;
+using vorn_test::from_bits;
+using vorn_test::kRoundingModes;
+using vorn_test::same_bits;
+using vorn_test::ScopedRounding;
+
+constexpr std::ptrdiff_t kBlock = vorn::array::kBlock;
+
+// Arbitrary bit patterns, special values favoured, and ordinary points.
+double draw(std::mt19937_64& rng) {
+    const std::uint64_t r = rng();
+    const std::uint64_t sign = rng() & 0x8000000000000000ULL;
+    switch (r % 12) {
+        case 0: return from_bits(rng());
+        case 1: return from_bits(sign | 0x7ff8000000000000ULL | (r >> 16));
+        case 2: return from_bits(sign | 0x7ff0000000000000ULL);
+        case 3: return from_bits(sign);
+        case 4: return from_bits(sign | ((r >> 12) & 0x000fffffffffffffULL));
+        case 5: return std::ldexp(1.0 + static_cast<double>(r >> 12) * 0x1p-52, static_cast<int>(r % 2000) - 1000);
+        case 6: return static_cast<double>(static_cast<std::int64_t>(r >> 58) - 32);
+        case 7: return static_cast<double>(r >> 11) * 0x1p-53;  // a probability
+        default: return std::exp2(static_cast<double>(r >> 11) * 0x1p-53 * 20.0 - 10.0);
+    }
+}
+
+using Scalar3 = double (*)(double, double, double);
+using Array3 = void (*)(std::ptrdiff_t, const void*, std::ptrdiff_t, const void*, std::ptrdiff_t, const void*,
+                        std::ptrdiff_t, void*, std::ptrdiff_t);
+
+struct Function3 {
+    const char* name;
+    Scalar3 scalar;
+    Array3 array;
+};
+
+const Function3 kFunctions3[] = {
+    {"P", g::P, g::apply<g::Function::P>},
+    {"Q", g::Q, g::apply<g::Function::Q>},
+    {"log_P", g::log_P, g::apply<g::Function::log_P>},
+    {"log_Q", g::log_Q, g::apply<g::Function::log_Q>},
+    {"pdf", g::pdf, g::apply<g::Function::pdf>},
+    {"log_pdf", g::log_pdf, g::apply<g::Function::log_pdf>},
+    {"cdf", g::cdf, g::apply<g::Function::cdf>},
+    {"sf", g::sf, g::apply<g::Function::sf>},
+    {"log_cdf", g::log_cdf, g::apply<g::Function::log_cdf>},
+    {"log_sf", g::log_sf, g::apply<g::Function::log_sf>},
+    {"ppf", g::ppf, g::apply<g::Function::ppf>},
+    {"isf", g::isf, g::apply<g::Function::isf>},
+    {"ppf_from_log", g::ppf_from_log, g::apply<g::Function::ppf_from_log>},
+    {"isf_from_log", g::isf_from_log, g::apply<g::Function::isf_from_log>},
+};
+
+// x, a and b for n points: x = 0 at every block's first and last point and
+// here and there between, the rest drawn.
+struct Points {
+    std::vector<double> x, a, b;
+};
+
+Points points(std::size_t n, std::mt19937_64& rng) {
+    Points p{std::vector<double>(n), std::vector<double>(n), std::vector<double>(n)};
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::ptrdiff_t in_block = static_cast<std::ptrdiff_t>(i) % kBlock;
+        const bool zero = in_block == 0 || in_block == kBlock - 1 || i % 13 == 5;
+        p.x[i] = zero ? (i % 2 == 0 ? 0.0 : -0.0) : draw(rng);
+        p.a[i] = draw(rng);
+        p.b[i] = draw(rng);
+    }
+    return p;
+}
+
+TEST(ArrayLoop, EachElementIsItsScalarFunction) {
+    std::mt19937_64 rng(43);
+    const std::size_t n = 3 * static_cast<std::size_t>(kBlock) + 17;
+    const Points in = points(2 * n, rng);
+    std::vector<double> out(2 * n);
+    for (const auto& m : kRoundingModes) {
+        ScopedRounding rounding(m.mode);
+        for (const Function3& fn : kFunctions3) {
+            // Every other element: strides of 16 bytes.
+            fn.array(static_cast<std::ptrdiff_t>(n), in.x.data(), 16, in.a.data(), 16, in.b.data(), 16, out.data(), 16);
+            for (std::size_t i = 0; i < n; ++i) {
+                ASSERT_TRUE(same_bits(out[2 * i], fn.scalar(in.x[2 * i], in.a[2 * i], in.b[2 * i])))
+                    << fn.name << ", strided, element " << i << ", rounding " << m.name;
+            }
+            // Contiguous, through the overload for double arrays.
+            std::vector<double> contiguous(2 * n);
+            fn.array(static_cast<std::ptrdiff_t>(2 * n), in.x.data(), 8, in.a.data(), 8, in.b.data(), 8,
+                     contiguous.data(), 8);
+            for (std::size_t i = 0; i < 2 * n; ++i) {
+                ASSERT_TRUE(same_bits(contiguous[i], fn.scalar(in.x[i], in.a[i], in.b[i])))
+                    << fn.name << ", contiguous, element " << i << ", rounding " << m.name;
+            }
+        }
+    }
+}
+
+// A stride of 0 repeats one a and one b across every block, x = 0 among
+// the points; and an unaligned array (an odd byte offset) is read as any.
+TEST(ArrayLoop, RepeatedAndUnalignedValues) {
+    std::mt19937_64 rng(44);
+    const std::size_t n = 2 * static_cast<std::size_t>(kBlock) + 3;
+    const Points in = points(n, rng);
+    const double a = 2.5, b = 0.75;
+    std::vector<unsigned char> raw(8 * n + 1);
+    std::memcpy(raw.data() + 1, in.x.data(), 8 * n);
+    std::vector<double> out(n);
+    for (const Function3& fn : kFunctions3) {
+        fn.array(static_cast<std::ptrdiff_t>(n), raw.data() + 1, 8, &a, 0, &b, 0, out.data(), 8);
+        for (std::size_t i = 0; i < n; ++i) {
+            ASSERT_TRUE(same_bits(out[i], fn.scalar(in.x[i], a, b))) << fn.name << ", element " << i;
+        }
+    }
+    g::apply<g::Function::Q>(static_cast<std::ptrdiff_t>(n), in.x.data(), in.a.data(), in.b.data(), out.data());
+    for (std::size_t i = 0; i < n; ++i) {
+        ASSERT_TRUE(same_bits(out[i], vorn_test::Formula::Q(in.x[i], in.a[i], in.b[i]))) << "Q, element " << i;
+    }
+}
+
+// The Frechet distribution's four-input loop.
+TEST(ArrayLoop, FrechetElementsAreTheirScalarFunctions) {
+    using Scalar4 = double (*)(double, double, double, double);
+    using Array4 = void (*)(std::ptrdiff_t, const void*, std::ptrdiff_t, const void*, std::ptrdiff_t, const void*,
+                            std::ptrdiff_t, const void*, std::ptrdiff_t, void*, std::ptrdiff_t);
+    const struct {
+        const char* name;
+        Scalar4 scalar;
+        Array4 array;
+    } functions[] = {
+        {"pdf", f::pdf, f::apply<f::Function::pdf>},
+        {"log_pdf", f::log_pdf, f::apply<f::Function::log_pdf>},
+        {"cdf", f::cdf, f::apply<f::Function::cdf>},
+        {"sf", f::sf, f::apply<f::Function::sf>},
+        {"log_cdf", f::log_cdf, f::apply<f::Function::log_cdf>},
+        {"log_sf", f::log_sf, f::apply<f::Function::log_sf>},
+        {"ppf", f::ppf, f::apply<f::Function::ppf>},
+        {"isf", f::isf, f::apply<f::Function::isf>},
+        {"ppf_from_log", f::ppf_from_log, f::apply<f::Function::ppf_from_log>},
+        {"isf_from_log", f::isf_from_log, f::apply<f::Function::isf_from_log>},
+    };
+    std::mt19937_64 rng(45);
+    const std::size_t n = 2 * static_cast<std::size_t>(kBlock) + 9;
+    const Points in = points(n, rng);
+    std::vector<double> loc(n), out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        loc[i] = i % 3 == 0 ? 0.0 : draw(rng);
+    }
+    const double scale = 1.5;
+    for (const auto& m : kRoundingModes) {
+        ScopedRounding rounding(m.mode);
+        for (const auto& fn : functions) {
+            fn.array(static_cast<std::ptrdiff_t>(n), in.x.data(), 8, in.a.data(), 8, loc.data(), 8, &scale, 0,
+                     out.data(), 8);
+            for (std::size_t i = 0; i < n; ++i) {
+                ASSERT_TRUE(same_bits(out[i], fn.scalar(in.x[i], in.a[i], loc[i], scale)))
+                    << fn.name << ", element " << i << ", rounding " << m.name;
+            }
+        }
+    }
+}
+
+}  // namespace
