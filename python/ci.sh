@@ -28,10 +28,14 @@ if [ ! -f "$sdist" ] || [ ! -f "${wheels[0]}" ]; then
 fi
 echo "built $(basename "$sdist") and $(basename "${wheels[0]}")"
 
-# The sdist's headers are the repository's: copied at build time, never edited.
+# The sdist's headers are the repository's C++ API, copied at build time and
+# never edited: every header of include/vorn and of src/ (its impl/), and no
+# other file.
 tar -xzf "$sdist" -C "$out"
-for header in cdf/gumbel2_formula.h cdf/gumbel2_log.h fp/binary64.h; do
-    cmp "src/$header" "$out/vorn-$version/_vendor/$header"
+vendored=$out/vorn-$version/_vendor/vorn
+diff <(cd include/vorn && find -L . -name '*.h' -o -name '*.hpp' | sort) <(cd "$vendored" && find . -type f | sort)
+(cd include/vorn && find -L . -name '*.h' -o -name '*.hpp') | while read -r header; do
+    cmp "include/vorn/$header" "$vendored/$header"
 done
 cmp LICENSE "$out/vorn-$version/LICENSE"
 

@@ -1,10 +1,10 @@
-"""Builds vorn's Python package: the extension vorn.cdf, numpy ufuncs made
-from the library's own formula.
+"""Builds vorn's Python package: the extensions vorn.cdf and vorn.dist, numpy
+ufuncs made from the library's own arithmetic.
 
-The extension compiles the library's headers (src/cdf/gumbel2_formula.h,
-src/cdf/gumbel2_log.h, src/fp/binary64.h), so the ufuncs and the C functions
-share one implementation and no C library needs to be installed first.
-Built from the repository, this script copies those headers, the licence and
+The extensions compile the library's header-only C++ API, <vorn/gumbel2.hpp>,
+so the ufuncs and the C functions share one implementation and no C library
+needs to be installed first.  Built from the repository, this script copies
+the API (include/vorn, whose impl/ is the repository's src/), the licence and
 the project's version (from CMakeLists.txt) into the package tree; a source
 distribution carries the copies, and builds from them where there is no
 repository around it.  The copies are never edited: they are made anew from
@@ -21,7 +21,7 @@ from setuptools import Extension, setup
 here = os.path.dirname(os.path.abspath(__file__))
 repository = os.path.dirname(here)
 vendor = os.path.join(here, "_vendor")
-HEADERS = ["cdf/gumbel2_formula.h", "cdf/gumbel2_log.h", "fp/binary64.h"]
+API = os.path.join("vorn", "gumbel2.hpp")
 
 
 def project_version(cmake_lists):
@@ -33,13 +33,15 @@ def project_version(cmake_lists):
 
 
 def copy_from_repository():
-    """The headers, licence and version from the repository, where this is one."""
-    if not os.path.exists(os.path.join(repository, "src", HEADERS[0])):
+    """The API's headers, licence and version from the repository, where this is one."""
+    include = os.path.join(repository, "include")
+    if not os.path.exists(os.path.join(include, API)):
         return
-    for header in HEADERS:
-        target = os.path.join(vendor, header)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        shutil.copy2(os.path.join(repository, "src", header), target)
+    if os.path.exists(vendor):
+        shutil.rmtree(vendor)
+    # impl/ is a link to the repository's src/: its headers are copied, not the link.
+    shutil.copytree(os.path.join(include, "vorn"), os.path.join(vendor, "vorn"),
+                    ignore=shutil.ignore_patterns("*.cpp", "*.map"))
     shutil.copy2(os.path.join(repository, "LICENSE"), os.path.join(here, "LICENSE"))
     version = project_version(os.path.join(repository, "CMakeLists.txt"))
     with open(os.path.join(here, "vorn", "_version.py"), "w", encoding="utf-8") as f:
@@ -56,21 +58,24 @@ def packaged_version():
 
 
 copy_from_repository()
-missing = [h for h in HEADERS if not os.path.exists(os.path.join(vendor, h))]
-if missing:
-    raise RuntimeError(f"the library's headers are missing ({', '.join(missing)}): "
+if not os.path.exists(os.path.join(vendor, API)):
+    raise RuntimeError(f"the library's C++ API ({API}) is missing: "
                        "build the vorn package from the vorn repository or from its source distribution")
 
-cdf = Extension(
-    "vorn.cdf",
-    sources=["src/cdf_module.cpp"],
+# Only the modules' init functions are exported; IEEE semantics as the
+# library's (its headers refuse value-changing flags).
+options = dict(
     include_dirs=[vendor, numpy.get_include()],
     define_macros=[("NPY_NO_DEPRECATED_API", "NPY_1_7_API_VERSION")],
-    # Only the module's init function is exported; IEEE semantics as the
-    # library's (its headers refuse value-changing flags).
-    extra_compile_args=["-std=c++17", "-fvisibility=hidden", "-fno-exceptions", "-fno-rtti", "-ffp-contract=off", "-fno-plt"],
-    depends=[os.path.join(vendor, h) for h in HEADERS],
+    extra_compile_args=["-std=c++17", "-fvisibility=hidden", "-fno-exceptions", "-fno-rtti", "-ffp-contract=off",
+                        "-fno-plt"],
+    depends=[os.path.join(root, name) for root, _, names in os.walk(vendor) for name in names] + ["src/ufunc.h",
+                                                                                                  "src/scalar.h"],
     language="c++",
 )
+extensions = [
+    Extension("vorn.cdf", sources=["src/cdf_module.cpp", "src/scalar.cpp"], **options),
+    Extension("vorn.dist", sources=["src/dist_module.cpp", "src/scalar.cpp"], **options),
+]
 
-setup(version=packaged_version(), ext_modules=[cdf])
+setup(version=packaged_version(), ext_modules=extensions)

@@ -1,59 +1,31 @@
-// vorn.cdf: the type-2 Gumbel tails and their logarithms as numpy ufuncs.
-//
-// The inner loops are the library's own blocked evaluation
-// (src/cdf/gumbel2_formula.h), so every element is bit for bit what
-// vorn_cdf_gumbel2_P or _Q returns for it, and the log-scale tails'
-// (src/cdf/gumbel2_log.h), which the C library does not export.  numpy clears the floating-point
-// flags before a loop and reports what the loop raised through np.errstate;
-// the loops need no Python object, so numpy runs them without the GIL.
+// vorn.cdf: the type-2 Gumbel tails and their logarithms as numpy ufuncs,
+// with the formula's semantics: gumbel2_P and gumbel2_Q bit for bit the C
+// functions vorn_cdf_gumbel2_P and _Q, through the library's blocked loop
+// (ufunc.h), and the log-scale tails of <vorn/gumbel2.hpp>, which the C
+// library does not export.
 
-#define PY_SSIZE_T_CLEAN
-#include <Python.h>
-#include <numpy/arrayobject.h>
-#include <numpy/ufuncobject.h>
-
-#include "cdf/gumbel2_formula.h"
-#include "cdf/gumbel2_log.h"
+#include "ufunc.h"
 
 namespace {
 
-using vorn::gumbel2::evaluate_log_strided;
-using vorn::gumbel2::evaluate_strided;
-using vorn::gumbel2::LogLower;
-using vorn::gumbel2::LogUpper;
-using vorn::gumbel2::Lower;
-using vorn::gumbel2::Upper;
-
-template <class Tail>
-void loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
-    evaluate_strided<Tail>(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3]);
-}
-
-template <class Tail>
-void log_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
-    evaluate_log_strided<Tail>(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3],
-                               steps[3]);
-}
-
-PyUFuncGenericFunction lower_loops[] = {loop<Lower>};
-PyUFuncGenericFunction upper_loops[] = {loop<Upper>};
-PyUFuncGenericFunction log_lower_loops[] = {log_loop<LogLower>};
-PyUFuncGenericFunction log_upper_loops[] = {log_loop<LogUpper>};
-char loop_types[] = {NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE};
-void* loop_data[] = {nullptr};
+namespace g = vorn::gumbel2;
+using vorn_python::loop3;
 
 // The parameters' part of both docstrings.
-#define PARAMETERS_DOC                                  \
-  "Parameters\n"                                        \
-  "----------\n"                                        \
-  "x : array_like\n"                                    \
-  "    Points.  The distribution lives on x > 0.\n"     \
-  "a : array_like\n"                                    \
-  "    Shape: the Frechet shape alpha.\n"               \
-  "b : array_like\n"                                    \
-  "    Factor: b = s**alpha for the Frechet scale s.\n" \
-  "\n"                                                  \
-  "Returns\n"                                           \
+#define PARAMETERS_DOC                                                     \
+  "Parameters\n"                                                           \
+  "----------\n"                                                           \
+  "x1 : array_like\n"                                                      \
+  "    x, the points.  The distribution lives on x > 0.\n"                 \
+  "x2 : array_like\n"                                                      \
+  "    a, the shape: the Frechet shape alpha.\n"                           \
+  "x3 : array_like\n"                                                      \
+  "    b, the factor: b = s**alpha for the Frechet scale s.\n"             \
+  "\n"                                                                     \
+  "(The inputs are positional, as for every numpy ufunc: x1, x2, x3 are\n" \
+  "x, a and b.)\n"                                                         \
+  "\n"                                                                     \
+  "Returns\n"                                                              \
   "-------\n"
 
 const char lower_doc[] =
@@ -64,7 +36,9 @@ const char lower_doc[] =
     "x = 0 (either sign) the result is +0 for every a and b, NaN included.\n"
     "\n" PARAMETERS_DOC
     "ndarray of float64, Pr[X <= x].  Integer and float32 input is cast to\n"
-    "float64; the ufunc keywords (out=, where=, ...) apply.\n"
+    "float64; float128 (np.longdouble) is refused, as a cast that would lose\n"
+    "precision: cast it to float64 first.  The ufunc keywords (out=, where=,\n"
+    "...) apply.\n"
     "\n"
     "Notes\n"
     "-----\n"
@@ -84,7 +58,8 @@ const char upper_doc[] =
     "result is 1 for every a and b, NaN included.\n"
     "\n" PARAMETERS_DOC
     "ndarray of float64, Pr[X > x].  Integer and float32 input is cast to\n"
-    "float64; the ufunc keywords (out=, where=, ...) apply.\n"
+    "float64 (float128 is refused: cast it to float64 first); the ufunc\n"
+    "keywords (out=, where=, ...) apply.\n"
     "\n"
     "Notes\n"
     "-----\n"
@@ -104,14 +79,16 @@ const char log_lower_doc[] =
     "is -inf for every a and b, NaN included.\n"
     "\n" PARAMETERS_DOC
     "ndarray of float64, log Pr[X <= x].  Integer and float32 input is cast to\n"
-    "float64; the ufunc keywords (out=, where=, ...) apply.\n"
+    "float64 (float128 is refused: cast it to float64 first); the ufunc\n"
+    "keywords (out=, where=, ...) apply.\n"
     "\n"
     "Notes\n"
     "-----\n"
     "The same as scipy.stats.invweibull.logcdf(x, c=a, scale=b**(1/a)) on the\n"
     "support, where that is finite.  Outside it the result is the formula's\n"
-    "value, unchecked.  Floating-point exceptions are reported as np.errstate\n"
-    "says; a power that is rescaled leaves no overflow or underflow of its own.";
+    "value, unchecked.  The floating-point exceptions reported (np.errstate)\n"
+    "are those of the result: a power that is rescaled leaves no overflow or\n"
+    "underflow of its own.";
 
 const char log_upper_doc[] =
     "Log of the upper tail, log Q(x) = log(1 - exp(-b * x**-a)), of the type-2\n"
@@ -120,70 +97,28 @@ const char log_upper_doc[] =
     "Finite where Q has underflowed to 0: at x = 1e200, a = 2, b = 1, Q is\n"
     "1e-400, which binary64 cannot hold, and log Q is -921.034....  With\n"
     "t = (-b) / pow(x, a) as in gumbel2_Q: log(-expm1(t)) for t > -ln 2,\n"
-    "log1p(-exp(t)) below, and where Q is subnormal or zero, n ln 2 + log r\n"
-    "from |t| = r 2**n, accurate to about an ulp.  At x = 0 (either sign) the\n"
+    "log1p(-exp(t)) below, and where Q is subnormal, log|t| from |t| = m 2**e\n"
+    "without forming t, within about an ulp.  At x = 0 (either sign) the\n"
     "result is +0 for every a and b, NaN included.\n"
     "\n" PARAMETERS_DOC
     "ndarray of float64, log Pr[X > x].  Integer and float32 input is cast to\n"
-    "float64; the ufunc keywords (out=, where=, ...) apply.\n"
+    "float64 (float128 is refused: cast it to float64 first); the ufunc\n"
+    "keywords (out=, where=, ...) apply.\n"
     "\n"
     "Notes\n"
     "-----\n"
     "The same as scipy.stats.invweibull.logsf(x, c=a, scale=b**(1/a)) on the\n"
     "support, where that is finite and accurate.  Outside it the result is the\n"
     "formula's value: the log of a negative Q is NaN (invalid).\n"
-    "Floating-point exceptions are reported as np.errstate says.";
-
-// The scalar functions, for callers that want C function pointers (numba,
-// cffi, ctypes): the same evaluation as the C library's for one point.
-extern "C" {
-double scalar_P(double x, double a, double b) noexcept {
-    return vorn::gumbel2::evaluate<Lower>(x, a, b);
-}
-double scalar_Q(double x, double a, double b) noexcept {
-    return vorn::gumbel2::evaluate<Upper>(x, a, b);
-}
-double scalar_logP(double x, double a, double b) noexcept {
-    return vorn::gumbel2::evaluate_log<LogLower>(x, a, b);
-}
-double scalar_logQ(double x, double a, double b) noexcept {
-    return vorn::gumbel2::evaluate_log<LogUpper>(x, a, b);
-}
-}
-
-// The capsules' name is the functions' C signature, as Cython's
-// __pyx_capi__ has it (numba.extending.get_cython_function_address reads
-// them so).
-constexpr const char kSignature[] = "double (double, double, double)";
-
-PyObject* function_capsules() {
-    using Scalar = double (*)(double, double, double) noexcept;
-    const struct {
-        const char* name;
-        Scalar fn;
-    } functions[] = {
-        {"gumbel2_P", scalar_P}, {"gumbel2_Q", scalar_Q}, {"gumbel2_logP", scalar_logP}, {"gumbel2_logQ", scalar_logQ}};
-    PyObject* capi = PyDict_New();
-    if (capi == nullptr) {
-        return nullptr;
-    }
-    for (const auto& f : functions) {
-        PyObject* capsule = PyCapsule_New(reinterpret_cast<void*>(f.fn), kSignature, nullptr);
-        if (capsule == nullptr || PyDict_SetItemString(capi, f.name, capsule) < 0) {
-            Py_XDECREF(capsule);
-            Py_DECREF(capi);
-            return nullptr;
-        }
-        Py_DECREF(capsule);
-    }
-    return capi;
-}
+    "The floating-point exceptions reported (np.errstate) are those of the\n"
+    "result: underflow only where it is tiny, overflow where it rounds to an\n"
+    "infinity, never from a step the result does not need.";
 
 // _blocked_P(x, a, b, out) and _blocked_Q: the same loop called directly on
 // contiguous, aligned float64 arrays of one length in the machine's byte
 // order, without the GIL and without the ufunc machinery.  For measuring
 // what the machinery costs; not API.
-template <class Tail>
+template <g::Function F>
 PyObject* blocked(PyObject* /*self*/, PyObject* args) {
     PyArrayObject* arrays[4];
     if (!PyArg_ParseTuple(args, "O!O!O!O!", &PyArray_Type, &arrays[0], &PyArray_Type, &arrays[1], &PyArray_Type,
@@ -211,13 +146,13 @@ PyObject* blocked(PyObject* /*self*/, PyObject* args) {
         data[i] = static_cast<char*>(PyArray_DATA(arrays[i]));
     }
     const npy_intp step = sizeof(double);
-    Py_BEGIN_ALLOW_THREADS evaluate_strided<Tail>(n, data[0], step, data[1], step, data[2], step, data[3], step);
+    Py_BEGIN_ALLOW_THREADS g::apply<F>(n, data[0], step, data[1], step, data[2], step, data[3], step);
     Py_END_ALLOW_THREADS Py_RETURN_NONE;
 }
 
 PyMethodDef methods[] = {
-    {"_blocked_P", blocked<Lower>, METH_VARARGS, "The P loop on contiguous float64 arrays (for benchmarks)."},
-    {"_blocked_Q", blocked<Upper>, METH_VARARGS, "The Q loop on contiguous float64 arrays (for benchmarks)."},
+    {"_blocked_P", blocked<g::Function::P>, METH_VARARGS, "The P loop on contiguous float64 arrays (for benchmarks)."},
+    {"_blocked_Q", blocked<g::Function::Q>, METH_VARARGS, "The Q loop on contiguous float64 arrays (for benchmarks)."},
     {nullptr, nullptr, 0, nullptr},
 };
 
@@ -233,17 +168,12 @@ PyModuleDef module = {
     nullptr,
 };
 
-bool add_ufunc(PyObject* m, PyUFuncGenericFunction* loops, const char* name, const char* doc) {
-    PyObject* ufunc = PyUFunc_FromFuncAndData(loops, loop_data, loop_types, 1, 3, 1, PyUFunc_None, name, doc, 0);
-    if (ufunc == nullptr) {
-        return false;
-    }
-    if (PyModule_AddObject(m, name, ufunc) < 0) {
-        Py_DECREF(ufunc);
-        return false;
-    }
-    return true;
-}
+vorn_python::Ufunc ufuncs[] = {
+    {"gumbel2_P", 3, {loop3<g::Function::P>}, lower_doc},
+    {"gumbel2_Q", 3, {loop3<g::Function::Q>}, upper_doc},
+    {"gumbel2_logP", 3, {loop3<g::Function::log_P>}, log_lower_doc},
+    {"gumbel2_logQ", 3, {loop3<g::Function::log_Q>}, log_upper_doc},
+};
 
 }  // namespace
 
@@ -254,15 +184,13 @@ PyMODINIT_FUNC PyInit_cdf(void) {
     }
     import_array1(nullptr);
     import_umath1(nullptr);
-    if (!add_ufunc(m, lower_loops, "gumbel2_P", lower_doc) || !add_ufunc(m, upper_loops, "gumbel2_Q", upper_doc) ||
-        !add_ufunc(m, log_lower_loops, "gumbel2_logP", log_lower_doc) ||
-        !add_ufunc(m, log_upper_loops, "gumbel2_logQ", log_upper_doc)) {
-        Py_DECREF(m);
-        return nullptr;
+    for (vorn_python::Ufunc& u : ufuncs) {
+        if (!vorn_python::add_ufunc(m, u)) {
+            Py_DECREF(m);
+            return nullptr;
+        }
     }
-    PyObject* capi = function_capsules();
-    if (capi == nullptr || PyModule_AddObject(m, "__pyx_capi__", capi) < 0) {
-        Py_XDECREF(capi);
+    if (!vorn_python::add_capsules(m, "cdf")) {
         Py_DECREF(m);
         return nullptr;
     }

@@ -63,7 +63,7 @@ def clib(tmp_path_factory):
     out = tmp_path_factory.mktemp("clib")
     include = ROOT / "include"
     here = pathlib.Path(__file__).parent
-    cxx_flags = [cxx, "-std=c++17", "-O2", "-fPIC", "-fno-exceptions", "-I", str(include), "-I", str(ROOT / "src")]
+    cxx_flags = [cxx, "-std=c++17", "-O2", "-fPIC", "-fno-exceptions", "-I", str(include)]
     subprocess.run(cxx_flags + ["-c", str(ROOT / "src" / "cdf" / "gumbel2.cpp"), "-o", str(out / "gumbel2.o")],
                    check=True)
     subprocess.run(cxx_flags + ["-c", str(here / "reference_log.cpp"), "-o", str(out / "reference_log.o")], check=True)

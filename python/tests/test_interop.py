@@ -3,6 +3,7 @@ numba), dask.distributed with process workers, xarray, the benchmark's
 direct loop and the package's version."""
 
 import ctypes
+import importlib
 import pathlib
 import re
 
@@ -12,6 +13,7 @@ import pytest
 import vorn
 import vorn.capi
 import vorn.cdf
+import vorn.dist
 from conftest import ROOT
 from test_cdf import UFUNCS, same_bits, special_values
 
@@ -27,12 +29,15 @@ def test_version_is_the_projects():
 def test_c_functions_are_the_ufuncs():
     """Each pointer, called through ctypes, gives the ufunc's bits, special
     values included; an unknown name is refused."""
-    x, a, b = (special_values(300, seed) for seed in (7, 8, 9))
+    inputs = [special_values(300, seed) for seed in (7, 8, 9, 10)]
+    assert len(vorn.capi.NAMES) == len(vorn.cdf.__pyx_capi__) + len(vorn.dist.__pyx_capi__)
     for name in vorn.capi.NAMES:
         fn = vorn.capi.ctypes_function(name)
+        args = inputs[:vorn.capi.arity(name)]
+        ufunc = getattr(importlib.import_module(vorn.capi.module_of(name)), name)
         with np.errstate(all="ignore"):
-            want = getattr(vorn.cdf, name)(x, a, b)
-        got = np.array([fn(*point) for point in zip(x.tolist(), a.tolist(), b.tolist())])
+            want = ufunc(*args)
+        got = np.array([fn(*point) for point in zip(*(v.tolist() for v in args))])
         assert same_bits(got, want)[0], name
     with pytest.raises(ValueError, match="no C function"):
         vorn.capi.address("gumbel2_R")
@@ -43,7 +48,7 @@ def test_numba_calls_the_c_functions():
     from numba.extending import get_cython_function_address
 
     for name in vorn.capi.NAMES:
-        assert get_cython_function_address("vorn.cdf", name) == vorn.capi.address(name)
+        assert get_cython_function_address(vorn.capi.module_of(name), name) == vorn.capi.address(name)
     upper = vorn.capi.ctypes_function("gumbel2_Q")
     log_upper = vorn.capi.ctypes_function("gumbel2_logQ")
 

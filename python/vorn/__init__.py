@@ -1,28 +1,37 @@
-"""vorn: numerical functions with the values of vorn's C library.
+"""vorn: the type-2 Gumbel (Frechet) distribution, accurate over the whole
+binary64 range, with the values of vorn's C library.
 
-    >>> import numpy as np, vorn.cdf
+    >>> import numpy as np, vorn.cdf, vorn.dist
     >>> vorn.cdf.gumbel2_Q(np.array([1e10]), 2.0, 1.0)    # 1 - P would be 0
     array([1.e-20])
     >>> vorn.cdf.gumbel2_logQ(1e200, 2.0, 1.0)            # Q = 1e-400 underflows
     -921.0340371976183
 
-vorn.cdf.gumbel2_P and vorn.cdf.gumbel2_Q are numpy ufuncs for the lower and
-the upper tail of the type-2 Gumbel distribution, P = exp(-b x**-a) and
-Q = 1 - P, and vorn.cdf.gumbel2_logP and gumbel2_logQ their logarithms; see
-their docstrings.  vorn.capi gives the same functions as C function
-pointers, for numba, cffi and ctypes.
+vorn.cdf holds the tails with the C library's semantics, numpy ufuncs
+gumbel2_P, gumbel2_Q and their logarithms gumbel2_logP, gumbel2_logQ;
+vorn.dist the whole distribution with its own semantics (density, tails,
+their logarithms, quantiles), in the (x, a, b) parameterisation and in the
+Frechet one (x, c, loc, scale); vorn.stats.frechet a scipy.stats
+distribution built on them (it needs SciPy); vorn.capi the scalar functions
+as C function pointers, for numba, cffi and ctypes.
 """
 
-from . import cdf
+import importlib
+
+from . import cdf, dist
 from ._version import __version__
 
-__all__ = ["cdf", "capi", "__version__"]
+__all__ = ["cdf", "dist", "stats", "capi", "__version__"]
 
 
 def __getattr__(name):
-    # vorn.capi imports ctypes; loaded when it is first used.
-    if name == "capi":
-        from . import capi
+    # vorn.capi imports ctypes and vorn.stats SciPy: loaded when first used.
+    # import_module finds a submodule that is imported already in
+    # sys.modules, and imports it otherwise, without coming back here.
+    if name in ("capi", "stats"):
+        return importlib.import_module(f"{__name__}.{name}")
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")
 
-        return capi
-    raise AttributeError(f"module 'vorn' has no attribute {name!r}")
+
+def __dir__():
+    return sorted(set(globals()) | {"capi", "stats"})

@@ -1,47 +1,74 @@
-"""The functions of vorn.cdf as C function pointers, one point per call.
+"""The functions of vorn.cdf and vorn.dist as C function pointers, one point
+per call.
 
-Each is ``double f(double x, double a, double b)``, with the same bits as the
-ufunc of the same name, and so as vorn's C library.  They serve code that
-calls C directly: numba, cffi, ctypes.
+Each is ``double f(double x, double a, double b)``, or for the Frechet
+functions ``double f(double x, double c, double loc, double scale)``, with the
+same bits as the ufunc of the same name.  They serve code that calls C
+directly: numba, cffi, ctypes.
 
-    >>> import ctypes, numba, numpy as np, vorn.capi
+    >>> import numba, numpy as np, vorn.capi
     >>> gumbel2_Q = vorn.capi.ctypes_function("gumbel2_Q")
     >>> @numba.njit
     ... def upper_tail(x, a, b):
-    ...     out = np.empty_like(x)
+    ...     out = np.empty(x.shape, dtype=np.float64)
     ...     for i in range(x.size):
     ...         out[i] = gumbel2_Q(x[i], a, b)
     ...     return out
+    >>> upper_tail(np.array([1, 10, 100]), 2.0, 1.0)
+    array([6.32120559e-01, 9.95016625e-03, 9.99950002e-05])
 
-numba also finds them through ``vorn.cdf.__pyx_capi__``, as Cython modules
-export theirs: ``numba.extending.get_cython_function_address("vorn.cdf",
-"gumbel2_Q")`` is ``vorn.capi.address("gumbel2_Q")``.  The pointers stay
-valid while vorn.cdf is loaded, which is for as long as the process runs.
+(The output array is float64 whatever x is: np.empty_like(x) of an integer x
+would be an integer array.)  numba also finds the functions through the
+modules' ``__pyx_capi__``, as Cython modules export theirs:
+``numba.extending.get_cython_function_address("vorn.cdf", "gumbel2_Q")`` is
+``vorn.capi.address("gumbel2_Q")``.  The pointers stay valid while the
+modules are loaded, which is for as long as the process runs.
 """
 
 import ctypes
 
-from . import cdf
+from . import cdf, dist
 
-NAMES = ("gumbel2_P", "gumbel2_Q", "gumbel2_logP", "gumbel2_logQ")
+_MODULES = {name: module for module in (cdf, dist) for name in module.__pyx_capi__}
+
+#: The names of the functions, in vorn.cdf and vorn.dist.
+NAMES = tuple(_MODULES)
+
+#: The C signatures of the functions of three and of four arguments.
 SIGNATURE = "double (double, double, double)"
+SIGNATURE4 = "double (double, double, double, double)"
 
 _PyCapsule_GetPointer = ctypes.pythonapi.PyCapsule_GetPointer
 _PyCapsule_GetPointer.restype = ctypes.c_void_p
 _PyCapsule_GetPointer.argtypes = [ctypes.py_object, ctypes.c_char_p]
 
-#: The C type of every function: ``double (*)(double, double, double)``.
+#: The C types of the functions: ``double (*)(double, double, double)``, and
+#: with four arguments for the Frechet distribution.
 FUNCTION_TYPE = ctypes.CFUNCTYPE(ctypes.c_double, ctypes.c_double, ctypes.c_double, ctypes.c_double)
+FUNCTION_TYPE4 = ctypes.CFUNCTYPE(ctypes.c_double, ctypes.c_double, ctypes.c_double, ctypes.c_double,
+                                  ctypes.c_double)
+
+
+def arity(name: str) -> int:
+    """The number of arguments of the C function ``name``: 3, or 4."""
+    return 4 if name.startswith("frechet_") else 3
+
+
+def module_of(name: str) -> str:
+    """The module whose ``__pyx_capi__`` holds ``name``: vorn.cdf or vorn.dist."""
+    if name not in _MODULES:
+        raise ValueError(f"no C function {name!r} in vorn.cdf or vorn.dist; there are {', '.join(NAMES)}")
+    return _MODULES[name].__name__
 
 
 def address(name: str) -> int:
     """The address of the C function ``name`` (one of NAMES), as an int."""
-    if name not in NAMES:
-        raise ValueError(f"no C function {name!r} in vorn.cdf; there are {', '.join(NAMES)}")
-    return _PyCapsule_GetPointer(cdf.__pyx_capi__[name], SIGNATURE.encode())
+    module_of(name)
+    signature = SIGNATURE4 if arity(name) == 4 else SIGNATURE
+    return _PyCapsule_GetPointer(_MODULES[name].__pyx_capi__[name], signature.encode())
 
 
 def ctypes_function(name: str):
     """The C function ``name`` (one of NAMES) as a ctypes function, which
     Python calls directly and numba's nopython mode calls at C speed."""
-    return FUNCTION_TYPE(address(name))
+    return (FUNCTION_TYPE4 if arity(name) == 4 else FUNCTION_TYPE)(address(name))

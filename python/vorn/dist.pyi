@@ -1,0 +1,98 @@
+# Types of vorn.dist, the extension module: the distribution's ufuncs, of
+# three inputs (x, a, b) and of four (x, c, loc, scale), and the C functions'
+# capsules.
+from typing import Any, Literal, Optional, Protocol, Union, overload
+
+import numpy as np
+from numpy.typing import ArrayLike, DTypeLike, NDArray
+
+from .cdf import _Casting, _Gumbel2Ufunc, _Order, _Out
+
+class _FrechetUfunc(Protocol):
+    """A numpy ufunc f(x, c, loc, scale) of float64, broadcasting its four inputs.
+
+    The inputs are positional only."""
+
+    @property
+    def __name__(self) -> str: ...
+    @property
+    def nin(self) -> Literal[4]: ...
+    @property
+    def nout(self) -> Literal[1]: ...
+    @property
+    def nargs(self) -> Literal[5]: ...
+    @property
+    def ntypes(self) -> int: ...
+    @property
+    def types(self) -> list[str]: ...
+    @overload
+    def __call__(
+        self,
+        x: float,
+        c: float,
+        loc: float,
+        scale: float,
+        /,
+        out: None = ...,
+        *,
+        where: Union[bool, ArrayLike] = ...,
+        casting: _Casting = ...,
+        order: _Order = ...,
+        dtype: DTypeLike = ...,
+        subok: bool = ...,
+    ) -> np.float64: ...
+    @overload
+    def __call__(
+        self,
+        x: NDArray[Any],
+        c: ArrayLike,
+        loc: ArrayLike,
+        scale: ArrayLike,
+        /,
+        out: Optional[_Out] = ...,
+        *,
+        where: Union[bool, ArrayLike] = ...,
+        casting: _Casting = ...,
+        order: _Order = ...,
+        dtype: DTypeLike = ...,
+        subok: bool = ...,
+    ) -> NDArray[np.float64]: ...
+    @overload
+    def __call__(
+        self,
+        x: ArrayLike,
+        c: ArrayLike,
+        loc: ArrayLike,
+        scale: ArrayLike,
+        /,
+        out: Optional[_Out] = ...,
+        *,
+        where: Union[bool, ArrayLike] = ...,
+        casting: _Casting = ...,
+        order: _Order = ...,
+        dtype: DTypeLike = ...,
+        subok: bool = ...,
+    ) -> Any: ...  # an ndarray, or what the inputs' __array_ufunc__ makes (dask, xarray)
+
+gumbel2_pdf: _Gumbel2Ufunc
+gumbel2_logpdf: _Gumbel2Ufunc
+gumbel2_cdf: _Gumbel2Ufunc
+gumbel2_sf: _Gumbel2Ufunc
+gumbel2_logcdf: _Gumbel2Ufunc
+gumbel2_logsf: _Gumbel2Ufunc
+gumbel2_ppf: _Gumbel2Ufunc
+gumbel2_isf: _Gumbel2Ufunc
+gumbel2_ppf_from_log: _Gumbel2Ufunc
+gumbel2_isf_from_log: _Gumbel2Ufunc
+frechet_pdf: _FrechetUfunc
+frechet_logpdf: _FrechetUfunc
+frechet_cdf: _FrechetUfunc
+frechet_sf: _FrechetUfunc
+frechet_logcdf: _FrechetUfunc
+frechet_logsf: _FrechetUfunc
+frechet_ppf: _FrechetUfunc
+frechet_isf: _FrechetUfunc
+frechet_ppf_from_log: _FrechetUfunc
+frechet_isf_from_log: _FrechetUfunc
+
+__pyx_capi__: dict[str, object]
