@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The R package as CRAN would take it, offline: R CMD build makes the source
-# tarball, which must carry the library's headers as the repository's src/
-# has them; R CMD check --as-cran must end with "Status: OK" (no ERROR,
-# WARNING or NOTE); the tarball installed into a library of its own gives
-# the far upper tail to the last bit, and the benchmark runs once on a small
-# array (no timing is checked).
+# tarball, whose copies of the library's C++ API (src/vorn_include) and of
+# the reference data (inst/extdata) must be the repository's files, which
+# the package's links point to; R CMD check --as-cran must end with
+# "Status: OK" (no ERROR, WARNING or NOTE); the tarball installed into a
+# library of its own gives, at the MPFR reference points, the C library's
+# values bit for bit wherever the arguments are in the domain and x^a is a
+# normal number, and the benchmark runs once on a small array (no timing is
+# checked).
 #
 #   r/ci.sh OUT_DIR
 set -euo pipefail
@@ -18,10 +21,17 @@ version=$(sed -n 's/^Version: //p' r/DESCRIPTION)
 (cd "$out" && R CMD build "$repo/r" >build.log 2>&1) || { cat "$out/build.log"; exit 1; }
 tarball=$out/vorn_$version.tar.gz
 tar -xzf "$tarball" -C "$out/unpacked"
-for header in cdf/gumbel2_formula.h cdf/gumbel2_log.h fp/binary64.h; do
-    cmp "src/$header" "$out/unpacked/vorn/src/vorn_src/$header"
+unpacked=$out/unpacked/vorn
+# Every header of the API, and no other file; every data file.
+diff <(cd include && find -L vorn -name '*.h' -o -name '*.hpp' | sort) \
+    <(cd "$unpacked/src/vorn_include" && find vorn -type f | sort)
+(cd include && find -L vorn -name '*.h' -o -name '*.hpp') | while read -r header; do
+    cmp "include/$header" "$unpacked/src/vorn_include/$header"
 done
-echo "built $(basename "$tarball"), with the library's headers"
+for data in r/inst/extdata/*; do
+    cmp "$data" "$unpacked/inst/extdata/$(basename "$data")"
+done
+echo "built $(basename "$tarball"), with the library's headers and data"
 
 # Offline: no CRAN to ask about the package's name or the time.
 status=0
@@ -36,11 +46,14 @@ grep -E '^\* checking (CRAN incoming|tests|compiled code|Rd files)' "$out/vorn.R
 echo "R CMD check --as-cran: Status: OK"
 
 R CMD INSTALL -l "$out/lib" "$tarball" >"$out/install.log" 2>&1 || { cat "$out/install.log"; exit 1; }
+
+# The C library's values, and those of its C++ API's log tails, at the
+# reference points, from a program built here against the repository.
+c++ -std=c++17 -O2 -Iinclude tests/r_expected.cpp src/cdf/gumbel2.cpp -o "$out/r_expected"
+"$out/r_expected" tests/data/gumbel2_reference.txt >"$out/expected.txt"
 (
     cd "$out"
-    R_LIBS="$out/lib" Rscript -e 'library(vorn)' \
-        -e 'stopifnot(identical(pgumbel2(1e10, 2, 1, lower.tail = FALSE), 1e-20))' \
-        -e 'stopifnot(is.finite(pgumbel2(1e200, 2, 1, lower.tail = FALSE, log.p = TRUE)))'
+    R_LIBS="$out/lib" Rscript "$repo/r/tests/matches_c.R" "$out/expected.txt"
     R_LIBS="$out/lib" Rscript "$repo/r/bench/bench.R" --smoke >/dev/null
 )
 echo "R package built, checked, installed and tested"

@@ -1,10 +1,34 @@
-# The distribution functions.  The arguments go to C as they are: it
-# coerces, recycles and keeps the attributes, as base R's p-functions do.
+# The distribution's d, p, q and r functions.  The arguments go to C as they
+# are: it coerces, recycles and keeps the attributes, as base R's do.
+
+dgumbel2 <- function(x, a, b, log = FALSE) {
+    .Call(C_dgumbel2, x, a, b, log)
+}
 
 pgumbel2 <- function(q, a, b, lower.tail = TRUE, log.p = FALSE) {
     .Call(C_pgumbel2, q, a, b, lower.tail, log.p)
 }
 
+qgumbel2 <- function(p, a, b, lower.tail = TRUE, log.p = FALSE) {
+    .Call(C_qgumbel2, p, a, b, lower.tail, log.p)
+}
+
+rgumbel2 <- function(n, a, b) {
+    .Call(C_rgumbel2, n, a, b)
+}
+
+dfrechet <- function(x, loc = 0, scale = 1, shape = 1, log = FALSE) {
+    .Call(C_dfrechet, x, loc, scale, shape, log)
+}
+
 pfrechet <- function(q, loc = 0, scale = 1, shape = 1, lower.tail = TRUE, log.p = FALSE) {
     .Call(C_pfrechet, q, loc, scale, shape, lower.tail, log.p)
+}
+
+qfrechet <- function(p, loc = 0, scale = 1, shape = 1, lower.tail = TRUE, log.p = FALSE) {
+    .Call(C_qfrechet, p, loc, scale, shape, lower.tail, log.p)
+}
+
+rfrechet <- function(n, loc = 0, scale = 1, shape = 1) {
+    .Call(C_rfrechet, n, loc, scale, shape)
 }

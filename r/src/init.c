@@ -6,8 +6,14 @@
 #include "vorn.h"
 
 static const R_CallMethodDef call_methods[] = {
+    {"dgumbel2", (DL_FUNC)&vorn_dgumbel2, 4},
     {"pgumbel2", (DL_FUNC)&vorn_pgumbel2, 5},
+    {"qgumbel2", (DL_FUNC)&vorn_qgumbel2, 5},
+    {"rgumbel2", (DL_FUNC)&vorn_rgumbel2, 3},
+    {"dfrechet", (DL_FUNC)&vorn_dfrechet, 5},
     {"pfrechet", (DL_FUNC)&vorn_pfrechet, 6},
+    {"qfrechet", (DL_FUNC)&vorn_qfrechet, 6},
+    {"rfrechet", (DL_FUNC)&vorn_rfrechet, 4},
     {NULL, NULL, 0},
 };
 

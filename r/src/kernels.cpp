@@ -1,26 +1,52 @@
-// The arithmetic of the tails, from the library's headers: each kernel
-// evaluates n points of strided arrays (strides in bytes, 0 for a recycled
-// scalar) with the library's blocked loop, bit for bit what the C functions
-// vorn_cdf_gumbel2_P and _Q, and the log-scale tails, give for each point.
+// The kernels of kernels.h, from the library's C++ API.
 #include "kernels.h"
 
-#include "cdf/gumbel2_formula.h"
-#include "cdf/gumbel2_log.h"
+#include <vorn/gumbel2.hpp>
 
-extern "C" void vorn_r_tail(int tail, ptrdiff_t n, const double* x, ptrdiff_t x_step, const double* a, ptrdiff_t a_step,
-                            const double* b, ptrdiff_t b_step, double* out) {
-    namespace g = vorn::gumbel2;
-    const char* cx = reinterpret_cast<const char*>(x);
-    const char* ca = reinterpret_cast<const char*>(a);
-    const char* cb = reinterpret_cast<const char*>(b);
-    char* co = reinterpret_cast<char*>(out);
-    constexpr ptrdiff_t kStep = sizeof(double);
-    switch (tail) {
-        case VORN_R_LOWER: g::evaluate_strided<g::Lower>(n, cx, x_step, ca, a_step, cb, b_step, co, kStep); break;
-        case VORN_R_UPPER: g::evaluate_strided<g::Upper>(n, cx, x_step, ca, a_step, cb, b_step, co, kStep); break;
-        case VORN_R_LOG_LOWER:
-            g::evaluate_log_strided<g::LogLower>(n, cx, x_step, ca, a_step, cb, b_step, co, kStep);
-            break;
-        default: g::evaluate_log_strided<g::LogUpper>(n, cx, x_step, ca, a_step, cb, b_step, co, kStep); break;
-    }
+namespace {
+
+namespace g = vorn::gumbel2;
+namespace f = vorn::frechet;
+
+using Kernel3 = void (*)(std::ptrdiff_t, const void*, std::ptrdiff_t, const void*, std::ptrdiff_t, const void*,
+                         std::ptrdiff_t, void*, std::ptrdiff_t);
+using Kernel4 = void (*)(std::ptrdiff_t, const void*, std::ptrdiff_t, const void*, std::ptrdiff_t, const void*,
+                         std::ptrdiff_t, const void*, std::ptrdiff_t, void*, std::ptrdiff_t);
+
+const Kernel3 kKernels3[] = {
+    g::apply<g::Function::P>,
+    g::apply<g::Function::Q>,
+    g::apply<g::Function::log_P>,
+    g::apply<g::Function::log_Q>,
+    g::apply<g::Function::pdf>,
+    g::apply<g::Function::log_pdf>,
+    g::apply<g::Function::cdf>,
+    g::apply<g::Function::sf>,
+    g::apply<g::Function::log_cdf>,
+    g::apply<g::Function::log_sf>,
+    g::apply<g::Function::ppf>,
+    g::apply<g::Function::isf>,
+    g::apply<g::Function::ppf_from_log>,
+    g::apply<g::Function::isf_from_log>,
+};
+
+const Kernel4 kKernels4[] = {
+    f::apply<f::Function::pdf>,          f::apply<f::Function::log_pdf>, f::apply<f::Function::cdf>,
+    f::apply<f::Function::sf>,           f::apply<f::Function::log_cdf>, f::apply<f::Function::log_sf>,
+    f::apply<f::Function::ppf>,          f::apply<f::Function::isf>,     f::apply<f::Function::ppf_from_log>,
+    f::apply<f::Function::isf_from_log>,
+};
+
+}  // namespace
+
+extern "C" void VORN_R_KERNEL3(int function, ptrdiff_t n, const double* x, ptrdiff_t x_step, const double* a,
+                               ptrdiff_t a_step, const double* b, ptrdiff_t b_step, double* out) {
+    kKernels3[function](n, x, x_step, a, a_step, b, b_step, out, sizeof(double));
+}
+
+extern "C" void VORN_R_KERNEL4(int function, ptrdiff_t n, const double* x, ptrdiff_t x_step, const double* shape,
+                               ptrdiff_t shape_step, const double* loc, ptrdiff_t loc_step, const double* scale,
+                               ptrdiff_t scale_step, double* out) {
+    kKernels4[function - VORN_R_PDF](n, x, x_step, shape, shape_step, loc, loc_step, scale, scale_step, out,
+                                     sizeof(double));
 }

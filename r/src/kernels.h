@@ -1,19 +1,50 @@
-/* The tails' arithmetic, in C++ (kernels.cpp), for the C entry points. */
+/* The distribution's arithmetic, in C++ (kernels.cpp), for the C entry
+ * points: each kernel evaluates n points of strided arrays (strides in
+ * bytes, 0 for a recycled scalar) with the library's blocked loop, the
+ * values of <vorn/gumbel2.hpp> bit for bit. */
 #ifndef VORN_R_KERNELS_H
 #define VORN_R_KERNELS_H
 
 #include <stddef.h>
 
+#ifndef VORN_R_KERNEL3
+#  define VORN_R_KERNEL3 vorn_r_kernel3
+#  define VORN_R_KERNEL4 vorn_r_kernel4
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-enum { VORN_R_LOWER, VORN_R_UPPER, VORN_R_LOG_LOWER, VORN_R_LOG_UPPER };
+/* The functions, in the order of vorn::gumbel2::Function: P, Q, log P and
+ * log Q with the formula's semantics, then the distribution's. */
+enum {
+    VORN_R_P,
+    VORN_R_Q,
+    VORN_R_LOG_P,
+    VORN_R_LOG_Q,
+    VORN_R_PDF,
+    VORN_R_LOG_PDF,
+    VORN_R_CDF,
+    VORN_R_SF,
+    VORN_R_LOG_CDF,
+    VORN_R_LOG_SF,
+    VORN_R_PPF,
+    VORN_R_ISF,
+    VORN_R_PPF_FROM_LOG,
+    VORN_R_ISF_FROM_LOG
+};
 
-/* n points: out[i] = the tail at (x[i], a[i], b[i]), where x[i] lies at
- * x + i * x_step bytes, and so on (a step of 0 repeats one value). */
-void vorn_r_tail(int tail, ptrdiff_t n, const double *x, ptrdiff_t x_step, const double *a, ptrdiff_t a_step,
-                 const double *b, ptrdiff_t b_step, double *out);
+/* n points of a type-2 Gumbel function: out[i] = f(x[i], a[i], b[i]), where
+ * x[i] lies at x + i * x_step bytes, and so on. */
+void VORN_R_KERNEL3(int function, ptrdiff_t n, const double *x, ptrdiff_t x_step, const double *a, ptrdiff_t a_step,
+                    const double *b, ptrdiff_t b_step, double *out);
+
+/* n points of a Frechet function (VORN_R_PDF and after): out[i] =
+ * f(x[i], shape[i], loc[i], scale[i]). */
+void VORN_R_KERNEL4(int function, ptrdiff_t n, const double *x, ptrdiff_t x_step, const double *shape,
+                    ptrdiff_t shape_step, const double *loc, ptrdiff_t loc_step, const double *scale,
+                    ptrdiff_t scale_step, double *out);
 
 #ifdef __cplusplus
 }

@@ -1,19 +1,23 @@
-/* pgumbel2() and pfrechet(): R's conventions around the library's tails.
+/* The d, p, q and r functions of the type-2 Gumbel and the Frechet
+ * distributions: base R's conventions around the library's kernels.
  *
- * As base R's p-functions do: the numeric arguments are recycled to the
+ * As base R's d/p/q functions do: the numeric arguments are recycled to the
  * longest (indexed, never copied to its length), the result takes the
  * attributes of the first argument of that length, any argument of length
  * zero gives numeric(0), integers and logicals are accepted and anything
- * else refused, only the first element of lower.tail and log.p counts, and
- * NA there is an error.  A NaN result stays the formula's NaN, or is NA
- * where an argument is NA; a NaN from arguments that are not NaN brings the
- * warning "NaNs produced".
+ * else refused, only the first element of log, lower.tail and log.p counts,
+ * and NA there is an error.  A NaN result is NA where an argument is NA
+ * and NaN where one is NaN; a NaN from arguments that are not NaN (invalid
+ * parameters, p outside [0, 1]) brings the warning "NaNs produced".  The r
+ * functions draw from R's uniform generator, so that set.seed reproduces
+ * them, and warn "NAs produced" as base R's do.
  *
  * The points go to the kernels a chunk at a time; between chunks R may be
  * interrupted. */
 #include "vorn.h"
 
 #include <R.h>
+#include <R_ext/Random.h>
 #include <R_ext/Utils.h>
 #include <Rinternals.h>
 #include <stddef.h>
@@ -49,10 +53,6 @@ static int flag(SEXP v, const char *name) {
     return value;
 }
 
-static int tail_of(int lower, int log_p) {
-    return log_p ? (lower ? VORN_R_LOG_LOWER : VORN_R_LOG_UPPER) : (lower ? VORN_R_LOWER : VORN_R_UPPER);
-}
-
 /* Points i to i + m - 1 of arg: a step of 0 for a scalar, the values
  * themselves where they do not wrap round, and otherwise the recycled values
  * gathered into the argument's own chunk. */
@@ -82,47 +82,26 @@ static double value_at(const argument *arg, R_xlen_t j) {
     return arg->step == 0 ? arg->chunk[0] : arg->chunk[j];
 }
 
-/* The length of the result, zero if any argument is empty. */
-static R_xlen_t result_length(const argument *args, int count) {
-    R_xlen_t n = 0;
-    for (int k = 0; k < count; ++k) {
-        if (args[k].length == 0) {
-            return 0;
-        }
-        if (args[k].length > n) {
-            n = args[k].length;
-        }
-    }
-    return n;
-}
-
 /* The arguments as doubles, kept from the garbage collector by the list
- * held, which the caller protects; returns the result's length. */
+ * held, which the caller protects; returns the length of the longest, or 0
+ * if any is empty. */
 static R_xlen_t prepare(SEXP held, const SEXP *originals, argument *args, int count) {
+    R_xlen_t n = 0;
+    int empty = 0;
     for (int k = 0; k < count; ++k) {
         SET_VECTOR_ELT(held, k, as_doubles(originals[k]));
         args[k].values = REAL(VECTOR_ELT(held, k));
         args[k].length = XLENGTH(VECTOR_ELT(held, k));
-    }
-    return result_length(args, count);
-}
-
-/* The attributes of the first argument as long as the result, and the
- * warning where NaNs came out of numbers. */
-static void finish(SEXP ans, const SEXP *originals, const argument *args, int count, R_xlen_t n, int produced) {
-    for (int k = 0; n > 0 && k < count; ++k) {
-        if (args[k].length == n) {
-            SHALLOW_DUPLICATE_ATTRIB(ans, originals[k]);
-            break;
+        empty |= args[k].length == 0;
+        if (args[k].length > n) {
+            n = args[k].length;
         }
     }
-    if (produced) {
-        warning("NaNs produced");
-    }
+    return empty ? 0 : n;
 }
 
-/* A NaN result is NA where an argument is NA; one from arguments that are
- * not NaN is counted for the warning. */
+/* A NaN result is NA where an argument is NA and NaN where one is NaN; one
+ * from numbers is counted for the warning. */
 static int mark_nans(double *out, R_xlen_t m, const argument *args, int count) {
     int produced = 0;
     for (R_xlen_t j = 0; j < m; ++j) {
@@ -137,87 +116,193 @@ static int mark_nans(double *out, R_xlen_t m, const argument *args, int count) {
         }
         if (na) {
             out[j] = NA_REAL;
-        } else if (!nan) {
+        } else if (nan) {
+            out[j] = R_NaN;
+        } else {
             produced = 1;
         }
     }
     return produced;
 }
 
-SEXP vorn_pgumbel2(SEXP q, SEXP a, SEXP b, SEXP lower_tail, SEXP log_p) {
-    const int tail = tail_of(flag(lower_tail, "lower.tail"), flag(log_p, "log.p"));
-    const SEXP originals[3] = {q, a, b};
-    argument args[3];
-    SEXP held = PROTECT(allocVector(VECSXP, 3));
-    const R_xlen_t n = prepare(held, originals, args, 3);
+/* One chunk of a function: of (x, a, b), or for the Frechet distribution of
+ * R's (x, loc, scale, shape), which the kernel takes as (x, shape, loc,
+ * scale). */
+static void kernel(int function, int count, const argument *args, R_xlen_t m, double *out) {
+    if (count == 3) {
+        vorn_r_kernel3(function, (ptrdiff_t)m, args[0].chunk, args[0].step, args[1].chunk, args[1].step, args[2].chunk,
+                       args[2].step, out);
+    } else {
+        vorn_r_kernel4(function, (ptrdiff_t)m, args[0].chunk, args[0].step, args[3].chunk, args[3].step, args[1].chunk,
+                       args[1].step, args[2].chunk, args[2].step, out);
+    }
+}
+
+/* A function at the recycled points of count numeric arguments. */
+static SEXP evaluate(int function, const SEXP *originals, int count) {
+    argument args[4];
+    SEXP held = PROTECT(allocVector(VECSXP, count));
+    const R_xlen_t n = prepare(held, originals, args, count);
     SEXP ans = PROTECT(allocVector(REALSXP, n));
     double *out = REAL(ans);
     int produced = 0;
     R_xlen_t chunks = 0;
     for (R_xlen_t i = 0; i < n; i += CHUNK) {
         const R_xlen_t m = n - i < CHUNK ? n - i : CHUNK;
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < count; ++k) {
             place(&args[k], i, m);
         }
-        vorn_r_tail(tail, (ptrdiff_t)m, args[0].chunk, args[0].step, args[1].chunk, args[1].step, args[2].chunk,
-                    args[2].step, out + i);
-        produced |= mark_nans(out + i, m, args, 3);
+        kernel(function, count, args, m, out + i);
+        produced |= mark_nans(out + i, m, args, count);
         if (++chunks % CHUNKS_PER_CHECK == 0) {
             R_CheckUserInterrupt();
         }
     }
-    finish(ans, originals, args, 3, n, produced);
+    for (int k = 0; n > 0 && k < count; ++k) {
+        if (args[k].length == n) {
+            SHALLOW_DUPLICATE_ATTRIB(ans, originals[k]);
+            break;
+        }
+    }
+    if (produced) {
+        warning("NaNs produced");
+    }
     UNPROTECT(2);
     return ans;
 }
 
-/* The Frechet distribution as the library's tails at x = (q - loc) / scale,
- * a = shape and b = 1, with the lower tail 0 at and below loc. */
-SEXP vorn_pfrechet(SEXP q, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p) {
+static int density_function(SEXP log) {
+    return flag(log, "log") ? VORN_R_LOG_PDF : VORN_R_PDF;
+}
+
+static int tail_function(SEXP lower_tail, SEXP log_p) {
     const int lower = flag(lower_tail, "lower.tail");
     const int logp = flag(log_p, "log.p");
-    const int tail = tail_of(lower, logp);
-    const double below_loc = lower ? (logp ? R_NegInf : 0.0) : (logp ? 0.0 : 1.0);
-    const SEXP originals[4] = {q, loc, scale, shape};
+    return lower ? (logp ? VORN_R_LOG_CDF : VORN_R_CDF) : (logp ? VORN_R_LOG_SF : VORN_R_SF);
+}
+
+static int quantile_function(SEXP lower_tail, SEXP log_p) {
+    const int lower = flag(lower_tail, "lower.tail");
+    const int logp = flag(log_p, "log.p");
+    return lower ? (logp ? VORN_R_PPF_FROM_LOG : VORN_R_PPF) : (logp ? VORN_R_ISF_FROM_LOG : VORN_R_ISF);
+}
+
+SEXP vorn_dgumbel2(SEXP x, SEXP a, SEXP b, SEXP log) {
+    const SEXP args[3] = {x, a, b};
+    return evaluate(density_function(log), args, 3);
+}
+
+SEXP vorn_pgumbel2(SEXP q, SEXP a, SEXP b, SEXP lower_tail, SEXP log_p) {
+    const SEXP args[3] = {q, a, b};
+    return evaluate(tail_function(lower_tail, log_p), args, 3);
+}
+
+SEXP vorn_qgumbel2(SEXP p, SEXP a, SEXP b, SEXP lower_tail, SEXP log_p) {
+    const SEXP args[3] = {p, a, b};
+    return evaluate(quantile_function(lower_tail, log_p), args, 3);
+}
+
+SEXP vorn_dfrechet(SEXP x, SEXP loc, SEXP scale, SEXP shape, SEXP log) {
+    const SEXP args[4] = {x, loc, scale, shape};
+    return evaluate(density_function(log), args, 4);
+}
+
+SEXP vorn_pfrechet(SEXP q, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p) {
+    const SEXP args[4] = {q, loc, scale, shape};
+    return evaluate(tail_function(lower_tail, log_p), args, 4);
+}
+
+SEXP vorn_qfrechet(SEXP p, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p) {
+    const SEXP args[4] = {p, loc, scale, shape};
+    return evaluate(quantile_function(lower_tail, log_p), args, 4);
+}
+
+/* The number of variates, as base R's r functions read n: its length where
+ * that is not one, else its value. */
+static R_xlen_t variates(SEXP n) {
+    if (!isVector(n)) {
+        error("invalid arguments");
+    }
+    if (XLENGTH(n) != 1) {
+        return XLENGTH(n);
+    }
+    const double v = asReal(n);
+    if (ISNAN(v) || v < 0 || v > (double)R_XLEN_T_MAX) {
+        error("invalid arguments");
+    }
+    return (R_xlen_t)v;
+}
+
+/* n variates by inversion, x = the lower tail's quantile at a uniform draw
+ * from R's generator: one draw a variate, in order.  Parameters of length
+ * zero give NA, and a NaN variate the warning "NAs produced". */
+static SEXP draw(SEXP n, const SEXP *parameters, int count) {
+    const R_xlen_t size = variates(n);
     argument args[4];
-    SEXP held = PROTECT(allocVector(VECSXP, 4));
-    const R_xlen_t n = prepare(held, originals, args, 4);
-    SEXP ans = PROTECT(allocVector(REALSXP, n));
+    SEXP held = PROTECT(allocVector(VECSXP, count));
+    SEXP ans = PROTECT(allocVector(REALSXP, size));
     double *out = REAL(ans);
-    const double one = 1.0;
-    double x[CHUNK];
+    SET_VECTOR_ELT(held, 0, allocVector(REALSXP, size < CHUNK ? size : CHUNK));
+    args[0].values = REAL(VECTOR_ELT(held, 0));
+    args[0].length = size;
+    int empty = 0;
+    for (int k = 1; k < count; ++k) {
+        if (!isNumeric(parameters[k - 1])) {
+            error("invalid arguments");
+        }
+        SET_VECTOR_ELT(held, k, coerceVector(parameters[k - 1], REALSXP));
+        args[k].values = REAL(VECTOR_ELT(held, k));
+        args[k].length = XLENGTH(VECTOR_ELT(held, k));
+        empty |= args[k].length == 0;
+    }
+    if (empty) {
+        for (R_xlen_t i = 0; i < size; ++i) {
+            out[i] = NA_REAL;
+        }
+        if (size > 0) {
+            warning("NAs produced");
+        }
+        UNPROTECT(2);
+        return ans;
+    }
+    double *uniform = REAL(VECTOR_ELT(held, 0));
     int produced = 0;
     R_xlen_t chunks = 0;
-    for (R_xlen_t i = 0; i < n; i += CHUNK) {
-        const R_xlen_t m = n - i < CHUNK ? n - i : CHUNK;
-        for (int k = 0; k < 4; ++k) {
+    GetRNGstate();
+    for (R_xlen_t i = 0; i < size; i += CHUNK) {
+        const R_xlen_t m = size - i < CHUNK ? size - i : CHUNK;
+        for (R_xlen_t j = 0; j < m; ++j) {
+            uniform[j] = unif_rand();
+        }
+        args[0].chunk = uniform;
+        args[0].step = sizeof(double);
+        for (int k = 1; k < count; ++k) {
             place(&args[k], i, m);
         }
+        kernel(VORN_R_PPF, count, args, m, out + i);
         for (R_xlen_t j = 0; j < m; ++j) {
-            x[j] = (value_at(&args[0], j) - value_at(&args[1], j)) / value_at(&args[2], j);
-        }
-        vorn_r_tail(tail, (ptrdiff_t)m, x, sizeof(double), args[3].chunk, args[3].step, &one, 0, out + i);
-        for (R_xlen_t j = 0; j < m; ++j) {
-            const double qj = value_at(&args[0], j), lj = value_at(&args[1], j);
-            const double sj = value_at(&args[2], j), aj = value_at(&args[3], j);
-            if (ISNA(qj) || ISNA(lj) || ISNA(sj) || ISNA(aj)) {
-                out[i + j] = NA_REAL;
-            } else if (ISNAN(qj) || ISNAN(lj) || ISNAN(sj) || ISNAN(aj)) {
-                out[i + j] = R_NaN;
-            } else if (sj <= 0.0 || aj <= 0.0) {
-                out[i + j] = R_NaN;
-                produced = 1;
-            } else if (qj <= lj) {
-                out[i + j] = below_loc;
-            } else if (ISNAN(out[i + j])) {
-                produced = 1;
-            }
+            produced |= ISNAN(out[i + j]);
         }
         if (++chunks % CHUNKS_PER_CHECK == 0) {
+            PutRNGstate();
             R_CheckUserInterrupt();
+            GetRNGstate();
         }
     }
-    finish(ans, originals, args, 4, n, produced);
+    PutRNGstate();
+    if (produced) {
+        warning("NAs produced");
+    }
     UNPROTECT(2);
     return ans;
+}
+
+SEXP vorn_rgumbel2(SEXP n, SEXP a, SEXP b) {
+    const SEXP parameters[2] = {a, b};
+    return draw(n, parameters, 3);
+}
+
+SEXP vorn_rfrechet(SEXP n, SEXP loc, SEXP scale, SEXP shape) {
+    const SEXP parameters[3] = {loc, scale, shape};
+    return draw(n, parameters, 4);
 }

@@ -4,7 +4,13 @@
 
 #include <Rinternals.h>
 
+SEXP vorn_dgumbel2(SEXP x, SEXP a, SEXP b, SEXP log);
 SEXP vorn_pgumbel2(SEXP q, SEXP a, SEXP b, SEXP lower_tail, SEXP log_p);
+SEXP vorn_qgumbel2(SEXP p, SEXP a, SEXP b, SEXP lower_tail, SEXP log_p);
+SEXP vorn_rgumbel2(SEXP n, SEXP a, SEXP b);
+SEXP vorn_dfrechet(SEXP x, SEXP loc, SEXP scale, SEXP shape, SEXP log);
 SEXP vorn_pfrechet(SEXP q, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p);
+SEXP vorn_qfrechet(SEXP p, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p);
+SEXP vorn_rfrechet(SEXP n, SEXP loc, SEXP scale, SEXP shape);
 
 #endif

@@ -53,9 +53,10 @@ expect_true(is.na(pgumbel2(2, NA, 1)) && !is.nan(pgumbel2(2, NA, 1)))
 expect_true(is.nan(pgumbel2(2, NaN, 1)))
 expect_true(is.na(pfrechet(NA_real_)) && !is.nan(pfrechet(NA_real_)))
 expect_true(is.nan(pfrechet(NaN)))
-# x = 0 is answered before the parameters are read, as in C.
-expect_identical(pgumbel2(0, NA, NaN), 0)
-expect_identical(pgumbel2(0, NA, NaN, lower.tail = FALSE), 1)
+# Any NA or NaN argument propagates, whatever the point.
+expect_true(is.na(pgumbel2(0, NA, 1)) && !is.nan(pgumbel2(0, NA, 1)))
+expect_true(is.nan(pgumbel2(0, 1, NaN, lower.tail = FALSE)))
+expect_identical(pgumbel2(c(1, 1, 1), c(2, NA, 3) * 1, 1), c(exp(-1), NA, exp(-1)))
 expect_identical(pgumbel2(0, 1, 1, log.p = TRUE), -Inf)
 
 # Integers and logicals are numbers; anything else is refused.
@@ -66,11 +67,14 @@ expect_error(pgumbel2(factor(2), 1, 1), "Non-numeric argument")
 expect_error(pfrechet(list(2)), "Non-numeric argument")
 expect_error(pgumbel2(2, 1 + 0i, 1), "Non-numeric argument")
 
-# Outside the support pgumbel2 gives the formula's value, unchecked, with
-# R's warning where a NaN comes out of numbers.
-expect_equal(pgumbel2(-1, 1, 1), exp(1))
-expect_warning(bad <- pgumbel2(-1, 0.5, 1), "NaNs produced")
-expect_true(is.nan(bad))
+# Below the support the lower tail is 0 and the upper 1; invalid parameters
+# give NaN with R's warning, and NA or NaN arguments none.
+expect_identical(pgumbel2(c(-2, -0.5, 0), c(2, 3, 1), 1), c(0, 0, 0))
+expect_identical(pgumbel2(-1, 1, 1, lower.tail = FALSE), 1)
+for (bad in list(c(2, -1, 1), c(2, 0, 1), c(2, 1, -1), c(2, 1, 0), c(2, Inf, 1), c(2, 1, Inf))) {
+    expect_warning(v <- pgumbel2(bad[1], bad[2], bad[3]), "NaNs produced")
+    expect_true(is.nan(v), info = paste(bad, collapse = " "))
+}
 expect_silent(pgumbel2(c(NA, NaN), 1, 1))
 
 # pfrechet: the lower tail is 0 at and below loc; scale and shape must be

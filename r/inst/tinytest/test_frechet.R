@@ -6,7 +6,7 @@
 
 library(vorn)
 
-con <- gzfile(system.file("extdata", "frechet_reference.txt.gz", package = "vorn"))
+con <- file(system.file("extdata", "frechet_reference.txt", package = "vorn"))
 lines <- readLines(con)
 close(con)
 fields <- do.call(rbind, strsplit(lines[!startsWith(lines, "#")], " ", fixed = TRUE))

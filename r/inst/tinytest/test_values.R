@@ -1,7 +1,6 @@
-# The values: bit for bit the C library's at the reference points (where
-# they were written, x86-64 with glibc), and within the derived error bounds
-# of the MPFR references (tests/log_accuracy_test.cpp of the vorn
-# repository derives them), to nearest.
+# The values: within the derived error bounds of the MPFR references (the
+# vorn repository's tests/log_accuracy_test.cpp derives them), to nearest.
+# (r/ci.sh holds them to the C library bit for bit besides.)
 
 library(vorn)
 
@@ -9,7 +8,7 @@ extdata <- function(name) system.file("extdata", name, package = "vorn")
 
 # A table of hexadecimal floats, its columns named by the "# name ..." line.
 read_hex <- function(name, first) {
-    con <- gzfile(extdata(name))
+    con <- file(extdata(name))
     lines <- readLines(con)
     close(con)
     header <- strsplit(sub("^# ", "", grep(paste0("^# ", first, " "), lines, value = TRUE)[1]), " ")[[1]]
@@ -24,23 +23,12 @@ same_bits <- function(got, want) identical(got, want) || all((got == want & sign
 
 x86_64_glibc <- R.version$arch == "x86_64" && Sys.info()[["sysname"]] == "Linux"
 
-ref <- read_hex("gumbel2_reference.txt.gz", "group")
+ref <- read_hex("gumbel2_reference.txt", "group")
 expect_true(length(ref$x) > 5000)
-
-# Bit for bit the C library (P and Q) and the library's log tails.
-if (x86_64_glibc) {
-    c_values <- read_hex("gumbel2_expected.txt.gz", "x")
-    expect_identical(c_values$x, ref$x)
-    for (tail in list(list("P", TRUE, FALSE), list("Q", FALSE, FALSE), list("logP", TRUE, TRUE),
-                      list("logQ", FALSE, TRUE))) {
-        got <- pgumbel2(ref$x, ref$a, ref$b, lower.tail = tail[[2]], log.p = tail[[3]])
-        expect_true(same_bits(got, c_values[[tail[[1]]]]), info = tail[[1]])
-    }
-}
 
 # The math library's measured distances (tests/data/mathlib_ulps.txt), to
 # nearest, for this platform.
-ulps <- read.table(gzfile(extdata("mathlib_ulps.txt.gz")), comment.char = "#",
+ulps <- read.table(extdata("mathlib_ulps.txt"), comment.char = "#",
                    col.names = c("platform", "mode", "pow", "exp", "expm1", "log", "log1p"))
 row <- ulps[ulps$platform == "x86_64-glibc" & ulps$mode == "nearest", ]
 if (x86_64_glibc && nrow(row) == 1) {
