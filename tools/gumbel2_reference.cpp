@@ -22,115 +22,20 @@
 //
 //     gumbel2_reference OUTPUT_FILE
 
-#include <mpfr.h>
+#include "mpfr_reference.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr mpfr_prec_t kStartPrecision = 256;
-constexpr mpfr_prec_t kMaxPrecision = 1 << 16;
-
-struct Input {
-    double x, a, b;
-    const char* group;
-};
-
-// One MPFR variable with automatic clean-up.
-class Real {
-  public:
-    explicit Real(mpfr_prec_t prec = kStartPrecision) { mpfr_init2(v_, prec); }
-    ~Real() { mpfr_clear(v_); }
-    Real(const Real&) = delete;
-    Real& operator=(const Real&) = delete;
-    mpfr_ptr get() { return v_; }
-    operator mpfr_ptr() { return v_; }
-
-  private:
-    mpfr_t v_;
-};
-
-// SplitMix64: small, fully specified, identical everywhere.
-class Random {
-  public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    // s uniform in [lo, hi), rounded to binary64.
-    double uniform(double lo, double hi) {
-        Real s(128);
-        mpfr_set_d(s, static_cast<double>(next() >> 11) * 0x1p-53, MPFR_RNDN);  // [0, 1), exact
-        mpfr_mul_d(s, s, hi - lo, MPFR_RNDN);
-        mpfr_add_d(s, s, lo, MPFR_RNDN);
-        return mpfr_get_d(s, MPFR_RNDN);
-    }
-    // 10^s with s uniform in [lo, hi), rounded to binary64.
-    double pow10_uniform(double lo, double hi) {
-        Real s(128);
-        mpfr_set_d(s, static_cast<double>(next() >> 11) * 0x1p-53, MPFR_RNDN);  // [0, 1), exact
-        mpfr_mul_d(s, s, hi - lo, MPFR_RNDN);
-        mpfr_add_d(s, s, lo, MPFR_RNDN);
-        mpfr_exp10(s, s, MPFR_RNDN);
-        return mpfr_get_d(s, MPFR_RNDN);
-    }
-
-  private:
-    std::uint64_t state_;
-};
-
-// Binary exponent e of v, with |v| in [2^(e-1), 2^e).
-long exponent_of(mpfr_srcptr v) {
-    return static_cast<long>(mpfr_get_exp(v));
-}
-
-constexpr mpfr_rnd_t kModes[] = {MPFR_RNDN, MPFR_RNDU, MPFR_RNDD, MPFR_RNDZ};
-constexpr int kModeCount = 4;
-
-// Rounds v to binary64 in the direction rnd if an approximation with
-// relative error below 2^-err_bits decides the rounding, or if v is exact.
-// Subnormal results have fewer significant bits, which the check takes into
-// account.
-bool round_to_double(mpfr_srcptr v, bool exact, long err_bits, mpfr_rnd_t rnd, double* out) {
-    if (exact || mpfr_zero_p(v) || mpfr_inf_p(v)) {
-        *out = mpfr_get_d(v, rnd);
-        return true;
-    }
-    const long e = exponent_of(v);
-    if (e > 1025 || e < -1076) {
-        // Far beyond DBL_MAX, or far below half the least subnormal: the
-        // result is an infinity, the largest finite number, zero or the
-        // least subnormal, as the direction says, whatever the error.
-        *out = mpfr_get_d(v, rnd);
-        return true;
-    }
-    long bits = e + 1074;  // significant bits of a subnormal in [2^(e-1), 2^e)
-    if (bits > 53) {
-        bits = 53;
-    }
-    if (bits < 1) {
-        bits = 1;
-    }
-    // Rounding to nearest is decided when rounding toward zero to one more
-    // bit is (the exact value is never a midpoint here); a directed rounding
-    // is decided when every value within the error rounds alike.
-    const bool decided = rnd == MPFR_RNDN ? mpfr_can_round(v, err_bits, MPFR_RNDN, MPFR_RNDZ, bits + 1)
-                                          : mpfr_can_round(v, err_bits, MPFR_RNDN, rnd, bits);
-    if (!decided) {
-        return false;
-    }
-    *out = mpfr_get_d(v, rnd);
-    return true;
-}
+using namespace vorn_reference;
 
 struct Reference {
     double u, t;                            // to nearest
@@ -150,21 +55,6 @@ void far_lower_tail(Reference& r) {
         r.q[m] = kModes[m] == MPFR_RNDD || kModes[m] == MPFR_RNDZ ? 0x1.fffffffffffffp-1 : 1.0;
         r.lq[m] = kModes[m] == MPFR_RNDD ? -0x1p-1074 : -0.0;
     }
-}
-
-// fn(v) of a binary64 v, correctly rounded to nearest.
-double correctly_rounded(int (*fn)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), double v) {
-    for (mpfr_prec_t prec = kStartPrecision; prec <= kMaxPrecision; prec *= 2) {
-        Real arg(53), r(prec);
-        mpfr_set_d(arg, v, MPFR_RNDN);
-        const bool exact = fn(r, arg, MPFR_RNDN) == 0;
-        double out;
-        if (round_to_double(r, exact, static_cast<long>(prec) - 1, MPFR_RNDN, &out)) {
-            return out;
-        }
-    }
-    std::fprintf(stderr, "gumbel2_reference: no correct rounding at %a\n", v);
-    std::exit(1);
 }
 
 // exp(t) and expm1(t) of a binary64 t, correctly rounded to nearest: the
@@ -190,6 +80,49 @@ void math_functions_at(double t_rn, Reference& r) {
     std::exit(1);
 }
 
+// Where x^a lies beyond even MPFR's widest exponent range (x > 1, as for
+// x = 1e300, a = 1e308), |t| = b / x^a is below 2^-(2^62): every tail is
+// its limit, rounded as a value just inside it, but log Q = log|t| =
+// log b - a log x, from the logarithms.
+Reference beyond_mpfr(const Input& in) {
+    if (!(in.x > 1.0)) {
+        std::fprintf(stderr, "gumbel2_reference: x^a beyond MPFR's range with x <= 1 at x=%a a=%a\n", in.x, in.a);
+        std::exit(1);
+    }
+    Reference r{};
+    r.u = std::numeric_limits<double>::infinity();
+    r.t = -0.0;
+    r.exp_t = 1.0;
+    r.expm1_t = -0.0;
+    for (int m = 0; m < kModeCount; ++m) {
+        const bool down = kModes[m] == MPFR_RNDD || kModes[m] == MPFR_RNDZ;
+        r.p[m] = down ? 0x1.fffffffffffffp-1 : 1.0;
+        r.q[m] = kModes[m] == MPFR_RNDU ? 0x1p-1074 : 0.0;
+        r.lp[m] = kModes[m] == MPFR_RNDD ? -0x1p-1074 : -0.0;
+    }
+    for (mpfr_prec_t prec = kStartPrecision; prec <= kMaxPrecision; prec *= 2) {
+        Real x(53), a(53), b(53), lq(prec), lx(prec);
+        mpfr_set_d(x, in.x, MPFR_RNDN);
+        mpfr_set_d(a, in.a, MPFR_RNDN);
+        mpfr_set_d(b, in.b, MPFR_RNDN);
+        mpfr_log(lx, x, MPFR_RNDN);
+        mpfr_mul(lx, lx, a, MPFR_RNDN);
+        mpfr_log(lq, b, MPFR_RNDN);
+        mpfr_sub(lq, lq, lx, MPFR_RNDN);  // no cancellation: |a log x| is far beyond |log b|
+        bool ok = true;
+        for (int m = 0; ok && m < kModeCount; ++m) {
+            ok = round_to_double(lq, false, static_cast<long>(prec) - 4, kModes[m], &r.lq[m]);
+        }
+        if (ok) {
+            r.log_q = -std::numeric_limits<double>::infinity();
+            r.log1p_p = -std::numeric_limits<double>::infinity();
+            return r;
+        }
+    }
+    std::fprintf(stderr, "gumbel2_reference: no correct rounding for x=%a a=%a b=%a\n", in.x, in.a, in.b);
+    std::exit(1);
+}
+
 // u = x^a, t = -b/u, P = exp(t), Q = -expm1(t), each correctly rounded.
 Reference evaluate(const Input& in) {
     for (mpfr_prec_t prec = kStartPrecision; prec <= kMaxPrecision; prec *= 2) {
@@ -200,6 +133,9 @@ Reference evaluate(const Input& in) {
         // A zero ternary value means the operation was exact: x^a and b/u can
         // be, and an exact value cannot be bracketed by an error bound.
         const bool u_exact = mpfr_pow(u, x, a, MPFR_RNDN) == 0;             // else relative error < 2^(1-prec)
+        if (mpfr_inf_p(u)) {
+            return beyond_mpfr(in);
+        }
         const bool t_exact = mpfr_div(t, b, u, MPFR_RNDN) == 0 && u_exact;  // else < 2^(2-prec)
         mpfr_neg(t, t, MPFR_RNDN);
         Reference r{};
@@ -232,9 +168,16 @@ Reference evaluate(const Input& in) {
         mpfr_expm1(q, t, MPFR_RNDN);
         mpfr_neg(q, q, MPFR_RNDN);
         // exp and expm1 are exact only at t = 0, which the zero test covers.
+        // Where |t| < 2^-1200, P = 1 - |t| ... lies within 2^-1200 below 1: it
+        // rounds to 1, or to 1 - 2^-53 downward, whatever the precision.
+        const bool p_next_to_one = mpfr_zero_p(t) || exponent_of(t) < -1200;
         for (int m = 0; ok && m < kModeCount; ++m) {
-            ok = round_to_double(p, false, prec_bits - 4 - t_magnitude, kModes[m], &r.p[m]) &&
-                 round_to_double(q, false, prec_bits - 4 - t_magnitude, kModes[m], &r.q[m]);
+            if (p_next_to_one && !mpfr_zero_p(t)) {
+                r.p[m] = kModes[m] == MPFR_RNDD || kModes[m] == MPFR_RNDZ ? 0x1.fffffffffffffp-1 : 1.0;
+            } else {
+                ok = round_to_double(p, false, prec_bits - 4 - t_magnitude, kModes[m], &r.p[m]);
+            }
+            ok = ok && round_to_double(q, false, prec_bits - 4 - t_magnitude, kModes[m], &r.q[m]);
         }
         // log Q.  For t > -ln 2, log of Q < 1/2: Q's relative error, at most
         // 2^(3-prec), is an absolute error of log Q, whose magnitude is at
@@ -305,33 +248,6 @@ void push_in_range(std::vector<Input>& out, const Input& in) {
     if (power_in_range(in.x, in.a)) {
         out.push_back(in);
     }
-}
-
-double next_up(double v, int steps) {
-    for (int i = 0; i < steps; ++i) {
-        v = std::nextafter(v, std::numeric_limits<double>::infinity());
-    }
-    for (int i = 0; i > steps; --i) {
-        v = std::nextafter(v, -std::numeric_limits<double>::infinity());
-    }
-    return v;
-}
-
-// base^(p / q) rounded to binary64, from binary64 p and q.
-double power_of(double base, double p, double q) {
-    Real r(128);
-    mpfr_set_d(r, p, MPFR_RNDN);
-    mpfr_div_d(r, r, q, MPFR_RNDN);
-    if (base == 2.0) {
-        mpfr_exp2(r, r, MPFR_RNDN);
-    } else {
-        mpfr_exp10(r, r, MPFR_RNDN);
-    }
-    return mpfr_get_d(r, MPFR_RNDN);
-}
-
-bool positive_finite(double v) {
-    return v > 0.0 && v <= std::numeric_limits<double>::max();
 }
 
 // Points for the log-scale tails, where P or Q cannot hold the value: x^a
@@ -498,6 +414,26 @@ std::vector<Input> inputs() {
     in.push_back({1e10, 2.0, 1.0, "log-examples"});
     Random log_rng(0x6c6f672d7461696cULL);
     log_sample(in, log_rng);
+
+    // Where the log tails once raised flags their results do not raise, or
+    // had an ulp of error beyond their bound; and the distribution's
+    // examples, where x^a leaves binary64's range.
+    for (const Input& r : std::initializer_list<Input>{
+             {0x1.33ed0714a03f3p-698, 0x1.a464f10124116p+0, 0x1.2f4215a738b72p-122, "regression"},
+             {1e300, 1e308, 1.0, "regression"},
+             {0x1.e002f419a348ap+538, 0x1.7c49347eb2d56p-3, 0x1.a78c00e5be5d4p-922, "regression"},
+             {1e10, 2.0, 1e-300, "regression"},
+             {0x1.f396332e61a49p+77, 0x1.b9c574ca89411p+3, 0x1.067d2b30487b8p+55, "regression"},
+             {0x1.d7f25a5b8d42ep-782, 0x1.10beed7d9ce3bp+0, 0x1.2eadc3503533ep+218, "regression"},
+             {0x1.014ab62e216b3p+402, 0x1.d2c41a1df13ecp+1, 0x1.b5015820102c3p+437, "regression"},
+             {0x1p+1023, 0x1p+30, 1.0, "regression"},
+             {0x1.af98c1b533ba7p-1, 0x1.04ad095562f3fp+12, 0x1.255aa55a31363p-1019, "regression"},
+             {0x1p+512, 2.0, 0x1p+998, "regression"},
+             {1e7, 50.0, 0x1.249ad2594c37dp+332, "distribution-examples"},  // 100^50
+             {1e155, 2.0, 1e300, "distribution-examples"},
+         }) {
+        in.push_back(r);
+    }
     return in;
 }
 
@@ -581,13 +517,16 @@ bool write_frechet(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: gumbel2_reference OUTPUT_FILE FRECHET_FILE\n");
+    mpfr_set_emin(mpfr_get_emin_min());
+    mpfr_set_emax(mpfr_get_emax_max());
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: gumbel2_reference OUTPUT_FILE FRECHET_FILE DISTRIBUTION_FILE\n");
         return 2;
     }
     if (!write_frechet(argv[2])) {
         return 1;
     }
+    const std::vector<Input> points = inputs();
     std::FILE* out = std::fopen(argv[1], "w");
     if (out == nullptr) {
         std::perror(argv[1]);
@@ -603,7 +542,7 @@ int main(int argc, char** argv) {
                  "#   logP = -b/x^a and logQ = log(1 - exp(-b/x^a)) in the four directions.\n"
                  "# group x a b u t exp expm1 P Q P_up Q_up P_down Q_down P_zero Q_zero log_Q log1p_mP"
                  " logP logQ logP_up logQ_up logP_down logQ_down logP_zero logQ_zero\n");
-    for (const Input& in : inputs()) {
+    for (const Input& in : points) {
         const Reference r = evaluate(in);
         std::fprintf(out, "%s %a %a %a %a %a %a %a", in.group, in.x, in.a, in.b, r.u, r.t, r.exp_t, r.expm1_t);
         for (int m = 0; m < kModeCount; ++m) {
@@ -619,5 +558,5 @@ int main(int argc, char** argv) {
         std::perror(argv[1]);
         return 1;
     }
-    return 0;
+    return write_distribution(argv[3], points) ? 0 : 1;
 }

@@ -1,0 +1,331 @@
+// Reference values of the distribution's other functions, for the accuracy
+// tests, each the exact value for binary64 inputs correctly rounded to
+// binary64 (Ziv's strategy, mpfr_reference.h):
+//
+//   pdf       at the inputs of gumbel2_reference.txt: the density
+//             f = a |t| e^t / x, t = -b / x^a, and log f, in the four
+//             directions;
+//   quantile  x = (b / w)^(1/a) for the four ways in (w = -log p,
+//             -log1p(-q), -log p given as log p, -log(1 - e^lq)), in the four
+//             directions;
+//   frechet   the Frechet distribution with shape c, location loc and scale
+//             s, where (x - loc) / s may lie beyond binary64's range: pdf,
+//             log pdf, cdf, sf, log cdf and log sf to nearest;
+//   exp2, log2  of binary64 arguments, to nearest, for the math library's
+//             own accuracy (the quantiles call them).
+#include <mpfr.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "mpfr_reference.h"
+
+namespace vorn_reference {
+namespace {
+
+// log2 of an upper bound on |v|, v nonzero, in whole bits.
+long bits_of_magnitude(mpfr_srcptr v) {
+    return mpfr_zero_p(v) ? 0 : static_cast<long>(mpfr_get_exp(v));
+}
+
+struct Density {
+    double f[kModeCount], lf[kModeCount];
+};
+
+// f = a T e^-T / x and log f = log a + log T - T - log x, T = b / x^a.  The
+// relative error of T is below 2^(3-prec); e^-T carries T times it, and the
+// terms of log f each their own magnitude times 2^(3-prec).
+Density density(const Input& in) {
+    for (mpfr_prec_t prec = kStartPrecision; prec <= kMaxPrecision; prec *= 2) {
+        Real x(53), a(53), b(53), t(prec), f(prec), lf(prec), term(prec), bound(64);
+        mpfr_set_d(x, in.x, MPFR_RNDN);
+        mpfr_set_d(a, in.a, MPFR_RNDN);
+        mpfr_set_d(b, in.b, MPFR_RNDN);
+        mpfr_pow(t, x, a, MPFR_RNDN);
+        mpfr_div(t, b, t, MPFR_RNDN);  // T
+        // log f, and the sum of its terms' magnitudes in bound
+        mpfr_log(lf, a, MPFR_RNDN);
+        mpfr_abs(bound, lf, MPFR_RNDU);
+        mpfr_log(term, t, MPFR_RNDN);
+        mpfr_add(lf, lf, term, MPFR_RNDN);
+        mpfr_abs(term, term, MPFR_RNDN);
+        mpfr_add(bound, bound, term, MPFR_RNDU);
+        mpfr_sub(lf, lf, t, MPFR_RNDN);
+        mpfr_add(bound, bound, t, MPFR_RNDU);
+        mpfr_log(term, x, MPFR_RNDN);
+        mpfr_sub(lf, lf, term, MPFR_RNDN);
+        mpfr_abs(term, term, MPFR_RNDN);
+        mpfr_add(bound, bound, term, MPFR_RNDU);
+        mpfr_add_ui(bound, bound, 1, MPFR_RNDU);
+        const long prec_bits = static_cast<long>(prec);
+        const long lf_bits = prec_bits - 8 - (bits_of_magnitude(bound) - bits_of_magnitude(lf));
+        Density out{};
+        bool ok = true;
+        for (int m = 0; ok && m < kModeCount; ++m) {
+            ok = round_to_double(lf, false, lf_bits, kModes[m], &out.lf[m]);
+        }
+        // f itself: far below binary64's least subnormal where log f < -800.
+        if (ok && mpfr_cmp_si(lf, -800) < 0) {
+            for (int m = 0; m < kModeCount; ++m) {
+                out.f[m] = kModes[m] == MPFR_RNDU ? 0x1p-1074 : 0.0;
+            }
+            return out;
+        }
+        mpfr_exp(f, lf, MPFR_RNDN);  // e^log f: relative error |log f| times its absolute one
+        const long f_bits = lf_bits - 2 - (bits_of_magnitude(lf) > 0 ? bits_of_magnitude(lf) : 0);
+        for (int m = 0; ok && m < kModeCount; ++m) {
+            ok = round_to_double(f, false, f_bits, kModes[m], &out.f[m]);
+        }
+        if (ok) {
+            return out;
+        }
+    }
+    std::fprintf(stderr, "distribution_reference: no correct rounding of the density at x=%a\n", in.x);
+    std::exit(1);
+}
+
+enum Given { kFromP, kFromQ, kFromLogP, kFromLogQ };
+const char* const kGivenNames[] = {"ppf", "isf", "ppf_from_log", "isf_from_log"};
+
+struct QuantileInput {
+    int given;
+    double v, a, b;
+};
+
+// x = exp((log b - log w) / a): the logarithms' absolute errors, their
+// magnitudes times 2^(2-prec), divided by a, become x's relative error.
+bool quantile(const QuantileInput& in, double out[kModeCount]) {
+    for (mpfr_prec_t prec = kStartPrecision; prec <= kMaxPrecision; prec *= 2) {
+        Real v(53), a(53), b(53), w(prec), lw(prec), lb(prec), x(prec), bound(64);
+        mpfr_set_d(v, in.v, MPFR_RNDN);
+        mpfr_set_d(a, in.a, MPFR_RNDN);
+        mpfr_set_d(b, in.b, MPFR_RNDN);
+        switch (in.given) {
+            case kFromP: mpfr_log(w, v, MPFR_RNDN); break;
+            case kFromQ:
+                mpfr_neg(w, v, MPFR_RNDN);
+                mpfr_log1p(w, w, MPFR_RNDN);
+                break;
+            case kFromLogP: mpfr_set(w, v, MPFR_RNDN); break;
+            default:  // log(1 - e^lq)
+                mpfr_expm1(w, v, MPFR_RNDN);
+                mpfr_neg(w, w, MPFR_RNDN);
+                mpfr_log(w, w, MPFR_RNDN);
+        }
+        mpfr_neg(w, w, MPFR_RNDN);  // w > 0
+        // Far out, w = q (1 + q/2 ...) with q = e^lq, and log w = lq to within
+        // q/2 < 2^-288: the error allowed is capped to match.
+        const bool far = in.given == kFromLogQ && in.v < -200.0;
+        if (far) {
+            mpfr_set(lw, v, MPFR_RNDN);
+        } else {
+            mpfr_log(lw, w, MPFR_RNDN);
+        }
+        mpfr_log(lb, b, MPFR_RNDN);
+        mpfr_abs(bound, lw, MPFR_RNDU);
+        mpfr_abs(x, lb, MPFR_RNDU);
+        mpfr_add(bound, bound, x, MPFR_RNDU);
+        mpfr_add_ui(bound, bound, 1, MPFR_RNDU);
+        mpfr_div(bound, bound, a, MPFR_RNDU);
+        mpfr_sub(x, lb, lw, MPFR_RNDN);
+        mpfr_div(x, x, a, MPFR_RNDN);
+        mpfr_exp(x, x, MPFR_RNDN);
+        long err = static_cast<long>(prec) - 8 - (bits_of_magnitude(bound) > 0 ? bits_of_magnitude(bound) : 0);
+        if (far && err > 270) {
+            err = 270;
+        }
+        bool ok = true;
+        for (int m = 0; ok && m < kModeCount; ++m) {
+            ok = round_to_double(x, false, err, kModes[m], &out[m]);
+        }
+        if (ok) {
+            return true;
+        }
+    }
+    std::fprintf(stderr, "distribution_reference: no correct rounding of a quantile at %a\n", in.v);
+    std::exit(1);
+}
+
+std::vector<QuantileInput> quantile_inputs() {
+    std::vector<QuantileInput> in;
+    Random rng(0x7175616e74696c65ULL);
+    for (int k = 0; k < 400; ++k) {
+        const double a = rng.pow10_uniform(-1.3, 1.7);
+        const double b = rng.pow10_uniform(-8.0, 8.0);
+        // probabilities over 300 decades, and near one
+        const double p = k % 4 == 3 ? 1.0 - rng.pow10_uniform(-15.9, -1.0) : rng.pow10_uniform(-300.0, -1e-3);
+        in.push_back({kFromP, p, a, b});
+        const double q = k % 4 == 3 ? 1.0 - rng.pow10_uniform(-15.9, -1.0) : rng.pow10_uniform(-300.0, -1e-3);
+        in.push_back({kFromQ, q, a, b});
+        // logarithms from -1e300 to -1e-300
+        const double lp = -rng.pow10_uniform(-300.0, 300.0);
+        in.push_back({kFromLogP, lp, a, b});
+        const double lq = k % 2 == 0 ? -rng.pow10_uniform(-300.0, 4.0) : -rng.uniform(0.0, 40.0);
+        in.push_back({kFromLogQ, lq, a, b});
+    }
+    // Quantiles beyond binary64's range and into the subnormals.
+    for (double lq : {-2000.0, -1e5, -1e300}) {
+        in.push_back({kFromLogQ, lq, 2.0, 1.0});
+        in.push_back({kFromLogQ, lq, 50.0, 1e-300});
+    }
+    for (double lp : {-1e-300, -1e299, -4.9e-324}) {
+        in.push_back({kFromLogP, lp, 0.5, 1.0});
+        in.push_back({kFromLogP, lp, 3.0, 1e300});
+    }
+    in.push_back({kFromP, 0x1p-1074, 0.1, 1.0});
+    in.push_back({kFromQ, 0x1p-1074, 0.1, 1.0});
+    in.push_back({kFromP, 0.5, 1e-5, 1.0});
+    in.push_back({kFromP, 0.5, 1e5, 1e300});
+    return in;
+}
+
+// The Frechet distribution at x with shape c, location loc and scale s, from
+// z = (x - loc) / s: the type-2 Gumbel functions at z with a = c and b = 1,
+// and the density divided by s.  z's relative error 2^(2-prec), times c in
+// T = z^-c, times 1 + T in e^-T.
+struct FrechetInput {
+    double x, c, loc, s;
+};
+
+void frechet_point(const FrechetInput& in, double out[6]) {
+    for (mpfr_prec_t prec = kStartPrecision; prec <= kMaxPrecision; prec *= 2) {
+        Real x(53), c(53), loc(53), s(53), z(prec), t(prec), v(prec), lt(prec), ln2(prec);
+        mpfr_set_d(x, in.x, MPFR_RNDN);
+        mpfr_set_d(c, in.c, MPFR_RNDN);
+        mpfr_set_d(loc, in.loc, MPFR_RNDN);
+        mpfr_set_d(s, in.s, MPFR_RNDN);
+        mpfr_sub(z, x, loc, MPFR_RNDN);
+        mpfr_div(z, z, s, MPFR_RNDN);
+        mpfr_log(lt, z, MPFR_RNDN);
+        mpfr_mul(lt, lt, c, MPFR_RNDN);
+        mpfr_neg(lt, lt, MPFR_RNDN);  // log T
+        mpfr_exp(t, lt, MPFR_RNDN);   // T
+        const long tb = bits_of_magnitude(t) > 0 ? bits_of_magnitude(t) : 0;
+        const long lb = bits_of_magnitude(lt) > 0 ? bits_of_magnitude(lt) : 0;
+        const long err = static_cast<long>(prec) - 10 - lb - tb - (bits_of_magnitude(c) > 0 ? bits_of_magnitude(c) : 0);
+        bool ok = true;
+        // log pdf = log c + log T - T - log(x - loc), and pdf
+        mpfr_sub(v, x, loc, MPFR_RNDN);
+        mpfr_log(v, v, MPFR_RNDN);
+        Real lf(prec), cc(prec);
+        mpfr_log(cc, c, MPFR_RNDN);
+        mpfr_add(lf, cc, lt, MPFR_RNDN);
+        mpfr_sub(lf, lf, t, MPFR_RNDN);
+        mpfr_sub(lf, lf, v, MPFR_RNDN);
+        const long lf_err = err - 12 - (bits_of_magnitude(v) > 0 ? bits_of_magnitude(v) : 0) +
+                            (bits_of_magnitude(lf) < 0 ? bits_of_magnitude(lf) : 0);
+        ok = round_to_double(lf, false, lf_err, MPFR_RNDN, &out[1]);
+        if (ok && mpfr_cmp_si(lf, -800) < 0) {
+            out[0] = 0.0;
+        } else if (ok) {
+            mpfr_exp(v, lf, MPFR_RNDN);
+            ok = round_to_double(v, false, lf_err - lb - 2, MPFR_RNDN, &out[0]);
+        }
+        // cdf e^-T, sf -expm1(-T), log cdf -T, log sf log(-expm1(-T)) or
+        // log1p(-e^-T).  Where T < 2^-1100 the cdf, and where T > 800 the sf,
+        // lies within 2^-1100 of 1, to which it rounds, whatever the precision.
+        mpfr_neg(v, t, MPFR_RNDN);
+        ok = ok && round_to_double(v, false, err, MPFR_RNDN, &out[4]);
+        mpfr_exp(v, v, MPFR_RNDN);
+        if (!mpfr_zero_p(t) && bits_of_magnitude(t) < -1100) {
+            out[2] = 1.0;
+        } else {
+            ok = ok && round_to_double(v, false, err, MPFR_RNDN, &out[2]);
+        }
+        mpfr_neg(v, t, MPFR_RNDN);
+        mpfr_expm1(v, v, MPFR_RNDN);
+        mpfr_neg(v, v, MPFR_RNDN);
+        if (mpfr_cmp_si(t, 800) > 0) {
+            out[3] = 1.0;
+        } else {
+            ok = ok && round_to_double(v, false, err, MPFR_RNDN, &out[3]);
+        }
+        mpfr_const_log2(ln2, MPFR_RNDN);
+        if (mpfr_cmp(t, ln2) < 0) {
+            mpfr_log(v, v, MPFR_RNDN);
+        } else {
+            mpfr_neg(v, t, MPFR_RNDN);
+            mpfr_exp(v, v, MPFR_RNDN);
+            mpfr_neg(v, v, MPFR_RNDN);
+            mpfr_log1p(v, v, MPFR_RNDN);
+        }
+        ok = ok && round_to_double(v, false, err - 3, MPFR_RNDN, &out[5]);
+        if (ok) {
+            return;
+        }
+    }
+    std::fprintf(stderr, "distribution_reference: no correct rounding of the Frechet point x=%a c=%a loc=%a s=%a\n", in.x,
+                 in.c, in.loc, in.s);
+    std::exit(1);
+}
+
+std::vector<FrechetInput> frechet_inputs() {
+    std::vector<FrechetInput> in;
+    Random rng(0x6672656368657432ULL);
+    for (int k = 0; k < 300; ++k) {
+        const double c = rng.pow10_uniform(-1.3, 1.0);
+        // z from 1e-320 to 1e320 through x and s: often beyond binary64
+        const double x = rng.pow10_uniform(-300.0, 300.0);
+        const double ez = rng.uniform(-3.0, 3.0) / c;  // log10 z moderate in T = z^-c
+        const double lzs = k % 3 == 0 ? rng.uniform(-320.0, 320.0) : ez;
+        const double s = x / power_of(10.0, lzs, 1.0);
+        const double loc = k % 5 == 0 ? -x * rng.uniform(0.0, 1.0) : 0.0;
+        if (std::isfinite(s) && s > 0.0 && std::isnormal(s)) {
+            in.push_back({x, c, loc, s});
+        }
+    }
+    in.push_back({1e300, 0.05, 0.0, 1e-10});
+    in.push_back({1e-300, 0.1, 0.0, 1e30});
+    in.push_back({1e308, 2.0, -1e308, 1e307});
+    return in;
+}
+
+}  // namespace
+
+bool write_distribution(const char* path, const std::vector<Input>& inputs) {
+    std::FILE* out = std::fopen(path, "w");
+    if (out == nullptr) {
+        std::perror(path);
+        return false;
+    }
+    std::fprintf(out,
+                 "# The type-2 Gumbel distribution's other functions, written by tools/distribution_reference.cpp\n"
+                 "# with MPFR: each value exact for the binary64 inputs, correctly rounded to binary64.\n"
+                 "# pdf x a b: the density f and log f, to nearest, upward, downward and toward zero.\n"
+                 "# quantile kind v a b: x = (b / w)^(1/a), w = -log P(x) from v = p (ppf), q (isf), log p or log q,\n"
+                 "#   in the four directions.\n"
+                 "# frechet x c loc s: pdf logpdf cdf sf logcdf logsf to nearest.\n"
+                 "# exp2 v, log2 v: of the binary64 v, to nearest.\n");
+    for (const Input& in : inputs) {
+        const Density d = density(in);
+        std::fprintf(out, "pdf %a %a %a %a %a %a %a %a %a %a %a\n", in.x, in.a, in.b, d.f[0], d.f[1], d.f[2], d.f[3],
+                     d.lf[0], d.lf[1], d.lf[2], d.lf[3]);
+    }
+    for (const QuantileInput& in : quantile_inputs()) {
+        double x[kModeCount];
+        quantile(in, x);
+        std::fprintf(out, "quantile %s %a %a %a %a %a %a %a\n", kGivenNames[in.given], in.v, in.a, in.b, x[0], x[1],
+                     x[2], x[3]);
+    }
+    for (const FrechetInput& in : frechet_inputs()) {
+        double v[6];
+        frechet_point(in, v);
+        std::fprintf(out, "frechet %a %a %a %a %a %a %a %a %a %a\n", in.x, in.c, in.loc, in.s, v[0], v[1], v[2], v[3],
+                     v[4], v[5]);
+    }
+    Random rng(0x65787032ULL);
+    for (int k = 0; k < 2000; ++k) {
+        const double f = rng.uniform(-1.0, 1.0);
+        std::fprintf(out, "exp2 %a %a\n", f, correctly_rounded(mpfr_exp2, f));
+        const double r = rng.uniform(0.5, 2.0);
+        std::fprintf(out, "log2 %a %a\n", r, correctly_rounded(mpfr_log2, r));
+    }
+    if (std::fclose(out) != 0) {
+        std::perror(path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vorn_reference
