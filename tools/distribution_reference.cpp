@@ -281,35 +281,52 @@ std::vector<FrechetInput> frechet_inputs() {
     return in;
 }
 
-}  // namespace
-
-bool write_distribution(const char* path, const std::vector<Input>& inputs) {
+// The density at the inputs of gumbel2_reference.txt.
+bool write_density(const char* path, const std::vector<Input>& inputs) {
     std::FILE* out = std::fopen(path, "w");
     if (out == nullptr) {
         std::perror(path);
         return false;
     }
     std::fprintf(out,
-                 "# The type-2 Gumbel distribution's other functions, written by tools/distribution_reference.cpp\n"
-                 "# with MPFR: each value exact for the binary64 inputs, correctly rounded to binary64.\n"
-                 "# pdf x a b: the density f and log f, to nearest, upward, downward and toward zero.\n"
-                 "# quantile kind v a b: x = (b / w)^(1/a), w = -log P(x) from v = p (ppf), q (isf), log p or log q,\n"
-                 "#   in the four directions.\n"
-                 "# frechet x c loc s: pdf logpdf cdf sf logcdf logsf to nearest.\n"
-                 "# exp2 v, log2 v: of the binary64 v, to nearest.\n");
+                 "# The type-2 Gumbel density, written by tools/distribution_reference.cpp with MPFR: each value\n"
+                 "# exact for the binary64 inputs x, a, b, correctly rounded to binary64.\n"
+                 "# x a b f f_up f_down f_zero logf logf_up logf_down logf_zero\n");
     for (const Input& in : inputs) {
         const Density d = density(in);
-        std::fprintf(out, "pdf %a %a %a %a %a %a %a %a %a %a %a\n", in.x, in.a, in.b, d.f[0], d.f[1], d.f[2], d.f[3],
+        std::fprintf(out, "%a %a %a %a %a %a %a %a %a %a %a\n", in.x, in.a, in.b, d.f[0], d.f[1], d.f[2], d.f[3],
                      d.lf[0], d.lf[1], d.lf[2], d.lf[3]);
     }
+    if (std::fclose(out) != 0) {
+        std::perror(path);
+        return false;
+    }
+    return true;
+}
+
+// The quantiles, the Frechet distribution, exp2 and log2.
+bool write_quantiles(const char* path) {
+    std::FILE* out = std::fopen(path, "w");
+    if (out == nullptr) {
+        std::perror(path);
+        return false;
+    }
+    std::fprintf(out,
+                 "# The type-2 Gumbel distribution's quantiles and the Frechet distribution, written by\n"
+                 "# tools/distribution_reference.cpp with MPFR: each value exact for the binary64 inputs,\n"
+                 "# correctly rounded to binary64.\n"
+                 "# quantile kind v a b: x = (b / w)^(1/a), w = -log P(x) from v = p (ppf), q (isf), log p\n"
+                 "#   (ppf_from_log) or log q (isf_from_log), to nearest, upward, downward and toward zero.\n"
+                 "# frechet x c loc s: pdf logpdf cdf sf logcdf logsf to nearest.\n"
+                 "# exp2 v, log2 v: of the binary64 v, to nearest.\n");
     for (const QuantileInput& in : quantile_inputs()) {
-        double x[kModeCount];
+        double x[kModeCount] = {};
         quantile(in, x);
         std::fprintf(out, "quantile %s %a %a %a %a %a %a %a\n", kGivenNames[in.given], in.v, in.a, in.b, x[0], x[1],
                      x[2], x[3]);
     }
     for (const FrechetInput& in : frechet_inputs()) {
-        double v[6];
+        double v[6] = {};
         frechet_point(in, v);
         std::fprintf(out, "frechet %a %a %a %a %a %a %a %a %a %a\n", in.x, in.c, in.loc, in.s, v[0], v[1], v[2], v[3],
                      v[4], v[5]);
@@ -326,6 +343,12 @@ bool write_distribution(const char* path, const std::vector<Input>& inputs) {
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool write_distribution(const char* density_path, const char* quantile_path, const std::vector<Input>& inputs) {
+    return write_density(density_path, inputs) && write_quantiles(quantile_path);
 }
 
 }  // namespace vorn_reference

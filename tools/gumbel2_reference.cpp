@@ -519,8 +519,8 @@ bool write_frechet(const char* path) {
 int main(int argc, char** argv) {
     mpfr_set_emin(mpfr_get_emin_min());
     mpfr_set_emax(mpfr_get_emax_max());
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: gumbel2_reference OUTPUT_FILE FRECHET_FILE DISTRIBUTION_FILE\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: gumbel2_reference OUTPUT_FILE FRECHET_FILE DENSITY_FILE QUANTILE_FILE\n");
         return 2;
     }
     if (!write_frechet(argv[2])) {
@@ -558,5 +558,5 @@ int main(int argc, char** argv) {
         std::perror(argv[1]);
         return 1;
     }
-    return write_distribution(argv[3], points) ? 0 : 1;
+    return write_distribution(argv[3], argv[4], points) ? 0 : 1;
 }

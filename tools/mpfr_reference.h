@@ -156,9 +156,10 @@ inline bool positive_finite(double v) {
 }
 
 // The distribution's references (distribution_reference.cpp): the density
-// and its logarithm at the inputs, the quantiles, the Frechet distribution
-// beyond binary64's range, and the math library's exp2 and log2.
-bool write_distribution(const char* path, const std::vector<Input>& inputs);
+// and its logarithm at the inputs, into one file; the quantiles, the
+// Frechet distribution beyond binary64's range, and the math library's exp2
+// and log2, into another.
+bool write_distribution(const char* density_path, const char* quantile_path, const std::vector<Input>& inputs);
 
 }  // namespace vorn_reference
 
