@@ -106,10 +106,84 @@ inline std::vector<FrechetPoint> load_frechet() {
     return points;
 }
 
+// One line of tests/data/gumbel2_density.txt: f and log f in each mode.
+struct DensityPoint {
+    double x, a, b;
+    double f[kModes], lf[kModes];
+};
+
+inline std::vector<DensityPoint> load_density() {
+    std::vector<DensityPoint> points;
+    for (const std::string& line : data_lines(VORN_DENSITY_DATA)) {
+        std::istringstream fields(line);
+        DensityPoint pt;
+        if (!read_values(fields, {&pt.x, &pt.a, &pt.b, &pt.f[0], &pt.f[1], &pt.f[2], &pt.f[3], &pt.lf[0], &pt.lf[1],
+                                  &pt.lf[2], &pt.lf[3]})) {
+            ADD_FAILURE() << "malformed density reference line: " << line;
+            continue;
+        }
+        points.push_back(pt);
+    }
+    return points;
+}
+
+// The lines of tests/data/gumbel2_distribution.txt: quantiles in each mode,
+// the Frechet distribution to nearest, and exp2 and log2 to nearest.
+struct QuantilePoint {
+    std::string kind;  // ppf, isf, ppf_from_log, isf_from_log
+    double v, a, b;
+    double x[kModes];
+};
+
+struct FrechetFarPoint {
+    double x, c, loc, s;
+    double pdf, log_pdf, cdf, sf, log_cdf, log_sf;
+};
+
+struct MathPoint {
+    std::string function;  // exp2 or log2
+    double v, value;
+};
+
+struct Distribution {
+    std::vector<QuantilePoint> quantiles;
+    std::vector<FrechetFarPoint> frechet;
+    std::vector<MathPoint> math;
+};
+
+inline Distribution load_distribution() {
+    Distribution d;
+    for (const std::string& line : data_lines(VORN_DISTRIBUTION_DATA)) {
+        std::istringstream fields(line);
+        std::string what;
+        fields >> what;
+        bool ok = false;
+        if (what == "quantile") {
+            QuantilePoint q;
+            ok = static_cast<bool>(fields >> q.kind) &&
+                 read_values(fields, {&q.v, &q.a, &q.b, &q.x[0], &q.x[1], &q.x[2], &q.x[3]});
+            d.quantiles.push_back(q);
+        } else if (what == "frechet") {
+            FrechetFarPoint f;
+            ok = read_values(fields,
+                             {&f.x, &f.c, &f.loc, &f.s, &f.pdf, &f.log_pdf, &f.cdf, &f.sf, &f.log_cdf, &f.log_sf});
+            d.frechet.push_back(f);
+        } else if (what == "exp2" || what == "log2") {
+            MathPoint m{what, 0.0, 0.0};
+            ok = read_values(fields, {&m.v, &m.value});
+            d.math.push_back(m);
+        }
+        if (!ok) {
+            ADD_FAILURE() << "malformed distribution reference line: " << line;
+        }
+    }
+    return d;
+}
+
 // Largest distances of the math functions from the value rounded to
 // nearest, in ulps.
 struct MathLibrary {
-    double pow, exp, expm1, log, log1p;
+    double pow, exp, expm1, log, log1p, exp2, log2;
 };
 
 // This platform's row for each mode, from tests/data/mathlib_ulps.txt.
@@ -119,7 +193,7 @@ inline std::map<std::string, MathLibrary> load_math_library_bounds() {
         std::istringstream fields(line);
         std::string platform, mode;
         MathLibrary m{};
-        if (!(fields >> platform >> mode >> m.pow >> m.exp >> m.expm1 >> m.log >> m.log1p)) {
+        if (!(fields >> platform >> mode >> m.pow >> m.exp >> m.expm1 >> m.log >> m.log1p >> m.exp2 >> m.log2)) {
             continue;
         }
         if (platform == vorn_test::platform()) {

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "mpfr_reference.h"
@@ -33,6 +34,36 @@ struct Density {
     double f[kModeCount], lf[kModeCount];
 };
 
+// Where x^a lies beyond even MPFR's range (x > 1, as for x = 1e300,
+// a = 1e308), T is below 2^-(2^62): f is far below the subnormals, and
+// log f = log a + log b - (a + 1) log x, from the logarithms.
+Density density_beyond_mpfr(const Input& in) {
+    for (mpfr_prec_t prec = kStartPrecision; prec <= kMaxPrecision; prec *= 2) {
+        Real x(53), a(53), b(53), lf(prec), term(prec);
+        mpfr_set_d(x, in.x, MPFR_RNDN);
+        mpfr_set_d(a, in.a, MPFR_RNDN);
+        mpfr_set_d(b, in.b, MPFR_RNDN);
+        mpfr_log(term, x, MPFR_RNDN);
+        mpfr_add_ui(lf, a, 1, MPFR_RNDN);
+        mpfr_mul(term, term, lf, MPFR_RNDN);
+        mpfr_log(lf, a, MPFR_RNDN);
+        mpfr_sub(lf, lf, term, MPFR_RNDN);
+        mpfr_log(term, b, MPFR_RNDN);
+        mpfr_add(lf, lf, term, MPFR_RNDN);  // (a + 1) log x dwarfs the other terms
+        Density out{};
+        bool ok = true;
+        for (int m = 0; ok && m < kModeCount; ++m) {
+            out.f[m] = kModes[m] == MPFR_RNDU ? 0x1p-1074 : 0.0;
+            ok = round_to_double(lf, false, static_cast<long>(prec) - 4, kModes[m], &out.lf[m]);
+        }
+        if (ok) {
+            return out;
+        }
+    }
+    std::fprintf(stderr, "distribution_reference: no correct rounding of the density at x=%a\n", in.x);
+    std::exit(1);
+}
+
 // f = a T e^-T / x and log f = log a + log T - T - log x, T = b / x^a.  The
 // relative error of T is below 2^(3-prec); e^-T carries T times it, and the
 // terms of log f each their own magnitude times 2^(3-prec).
@@ -43,6 +74,9 @@ Density density(const Input& in) {
         mpfr_set_d(a, in.a, MPFR_RNDN);
         mpfr_set_d(b, in.b, MPFR_RNDN);
         mpfr_pow(t, x, a, MPFR_RNDN);
+        if (mpfr_inf_p(t)) {
+            return density_beyond_mpfr(in);
+        }
         mpfr_div(t, b, t, MPFR_RNDN);  // T
         // log f, and the sum of its terms' magnitudes in bound
         mpfr_log(lf, a, MPFR_RNDN);
@@ -131,6 +165,17 @@ bool quantile(const QuantileInput& in, double out[kModeCount]) {
         mpfr_sub(x, lb, lw, MPFR_RNDN);
         mpfr_div(x, x, a, MPFR_RNDN);
         mpfr_exp(x, x, MPFR_RNDN);
+        // Beyond even MPFR's exponent range, x is a finite number past
+        // binary64's largest, or a positive one below its least.
+        if (mpfr_inf_p(x) || mpfr_zero_p(x)) {
+            const bool huge = mpfr_inf_p(x);
+            for (int m = 0; m < kModeCount; ++m) {
+                const bool up = kModes[m] == MPFR_RNDU || (huge && kModes[m] == MPFR_RNDN);
+                out[m] = huge ? (up ? std::numeric_limits<double>::infinity() : 0x1.fffffffffffffp1023)
+                              : (up ? 0x1p-1074 : 0.0);
+            }
+            return true;
+        }
         long err = static_cast<long>(prec) - 8 - (bits_of_magnitude(bound) > 0 ? bits_of_magnitude(bound) : 0);
         if (far && err > 270) {
             err = 270;
@@ -255,8 +300,8 @@ void frechet_point(const FrechetInput& in, double out[6]) {
             return;
         }
     }
-    std::fprintf(stderr, "distribution_reference: no correct rounding of the Frechet point x=%a c=%a loc=%a s=%a\n", in.x,
-                 in.c, in.loc, in.s);
+    std::fprintf(stderr, "distribution_reference: no correct rounding of the Frechet point x=%a c=%a loc=%a s=%a\n",
+                 in.x, in.c, in.loc, in.s);
     std::exit(1);
 }
 

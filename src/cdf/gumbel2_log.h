@@ -157,14 +157,11 @@ __attribute__((__noinline__)) double log_tail_located(double x, double a, double
     const fp::Binary64 binary64;
     const Located p = locate(x, a, b);
     if (p.level == kFormula) {
-        const double t = fp::pin(fp::negated_quotient(fp::value_of(b), fp::value_of(p.u)));
-        if (!kUpper) {
-            return t;
-        }
-        if (quotient_out_of_range(fp::bits_of(b), fp::bits_of(p.u))) {
+        if (kUpper && quotient_out_of_range(fp::bits_of(b), fp::bits_of(p.u))) {
             return log_upper_out_of_range(b, p.u);
         }
-        return log_upper_of(t);
+        const double t = fp::pin(fp::negated_quotient(fp::value_of(b), fp::value_of(p.u)));
+        return kUpper ? log_upper_of(t) : t;
     }
     if (p.level == kBeyond) {
         if (!kUpper) {
@@ -172,7 +169,7 @@ __attribute__((__noinline__)) double log_tail_located(double x, double a, double
         }
         return p.large ? log_upper_beyond(x, a, b) : tiny_negative();
     }
-    return kUpper ? log_upper_scaled(p.t) : fp::scale(-p.t.m, p.t.e);
+    return kUpper ? log_upper_scaled(p.t) : minus_t(p);
 }
 
 // The tails with the formula's semantics: at x = +-0 their limits,
@@ -226,15 +223,12 @@ inline double evaluate_log(fp::value x, fp::value a, fp::value b) noexcept {
         return log_tail_located<Tail::kUpper>(fp::double_of(x), fp::double_of(a), fp::double_of(b));
     }
     const fp::value u = fp::power(x, a);
-    const double t = fp::pin(fp::negated_quotient(b, u));
-    if (!Tail::kUpper) {
-        return t;
-    }
-    if (quotient_out_of_range(fp::bits_of(b), fp::bits_of(u)) &&
+    if (Tail::kUpper && quotient_out_of_range(fp::bits_of(b), fp::bits_of(u)) &&
         on_support(fp::bits_of(x), fp::bits_of(a), fp::bits_of(b))) {
         return log_upper_out_of_range(fp::double_of(b), fp::double_of(u));
     }
-    return log_upper_of(t);
+    const double t = fp::pin(fp::negated_quotient(b, u));
+    return Tail::kUpper ? log_upper_of(t) : t;
 }
 
 // One block of at most kBlock points, in two passes as for P and Q: pow and

@@ -70,16 +70,23 @@ struct Guess {
 // cover the roundings of the estimate.
 inline Guess guess_level(double x, double a) noexcept {
     const fp::Scaled xs = fp::decompose(x);
+    if (a < 0x1p-900) {
+        return {kFormula, true, xs.e >= 0.0};  // |a log2 x| < 2^-889
+    }
+    // Where a is huge, L / 2^100 against the edges / 2^100: a 2^-100 is exact,
+    // and nothing overflows.
+    const double scale = a > 0x1p900 ? 0x1p-100 : 1.0;
+    a = fp::pin(a * scale);
     const double f = xs.m - 1.0;
     const double d0 = 0.4427 * f;
     const double d1 = 0.2788 * (1.0 - f);
     const double d = d0 < d1 ? (d0 < 0.0862 ? d0 : 0.0862) : (d1 < 0.0862 ? d1 : 0.0862);
-    const double lo = fp::pin(a * (xs.e + f)) - 0.1;
-    const double hi = fp::pin(a * (xs.e + f + d)) + 0.1;
+    const double lo = fp::pin(a * (xs.e + f)) - 0.1 * scale;
+    const double hi = fp::pin(a * (xs.e + f + d)) + 0.1 * scale;
     const bool large = xs.e >= 0.0;
     // The range of L each level holds, [-1022, 1024) 2^level.
     int level = kFormula;
-    for (double bottom = -1022.0, top = 1024.0; level < kBeyond; ++level, bottom *= 2.0, top *= 2.0) {
+    for (double bottom = -1022.0 * scale, top = 1024.0 * scale; level < kBeyond; ++level, bottom *= 2.0, top *= 2.0) {
         if (hi >= bottom && lo < top) {
             return {level, lo >= bottom && hi < top, large};
         }
@@ -114,21 +121,40 @@ inline fp::Scaled edge_power(int level, bool large) noexcept {
     return u;
 }
 
-// |t| = b / u at level >= 1, held to the bound of the level below.
-inline fp::Scaled rescaled_exponent(fp::Scaled b, fp::Scaled u, int level, bool large) noexcept {
+// |t| = b / u at level >= 1, held to the bound of the level below: the
+// denominator, u or the edge power, and the quotient.
+struct Rescaled {
+    fp::Scaled denominator;
+    fp::Scaled t;
+};
+
+inline Rescaled rescaled_exponent(fp::Scaled b, fp::Scaled u, int level, bool large) noexcept {
     const fp::Scaled t = fp::quotient(b, u);
-    const fp::Scaled bound = fp::quotient(b, edge_power(level - 1, large));
-    return (large ? fp::less(bound, t) : fp::less(t, bound)) ? bound : t;
+    const fp::Scaled edge = edge_power(level - 1, large);
+    const fp::Scaled bound = fp::quotient(b, edge);
+    if (large ? fp::less(bound, t) : fp::less(t, bound)) {
+        return {edge, bound};
+    }
+    return {u, t};
 }
 
 // A point of the support after its level is found: at level 0 the power
-// u itself, for the formula's steps; at levels 1 and 2, |t| as m 2^e.
+// u itself, for the formula's steps; at levels 1 and 2, |t| as m 2^e, and b
+// and the power it is the quotient of, for a result rounded once from them
+// (fp::rounded_quotient).
 struct Located {
     int level;
     bool large;
-    double u;      // level 0
-    fp::Scaled t;  // levels 1 and 2
+    double u;          // level 0
+    fp::Scaled t;      // levels 1 and 2
+    fp::Scaled b;      // levels 1 and 2
+    fp::Scaled power;  // levels 1 and 2
 };
+
+// -|t| rounded once, at levels 1 and 2.
+inline double minus_t(const Located& p) noexcept {
+    return fp::rounded_quotient(p.b, p.power, true);
+}
 
 // One level's try: false where its power is not normal.
 inline bool try_level(double x, double a, double b, int level, bool large, Located* out) noexcept {
@@ -143,7 +169,10 @@ inline bool try_level(double x, double a, double b, int level, bool large, Locat
         if (!power_at(x, a, level, &u)) {
             return false;
         }
-        out->t = rescaled_exponent(fp::decompose(b), u, level, large);
+        out->b = fp::decompose(b);
+        const Rescaled r = rescaled_exponent(out->b, u, level, large);
+        out->power = r.denominator;
+        out->t = r.t;
     }
     out->level = level;
     return true;
@@ -157,7 +186,7 @@ inline bool try_level(double x, double a, double b, int level, bool large, Locat
 __attribute__((__noinline__)) inline Located locate(double x, double a, double b) noexcept {
     const fp::Binary64 binary64;
     const Guess g = guess_level(x, a);
-    Located out{kBeyond, g.large, 0.0, {0.0, 0.0}};
+    Located out{kBeyond, g.large, 0.0, {0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}};
     if (g.certain && (g.level == kBeyond || try_level(x, a, b, g.level, g.large, &out))) {
         return out;
     }

@@ -59,7 +59,12 @@ __attribute__((__noinline__)) double tail_located(double x, double a, double b) 
     switch (p.level) {
         case kFormula: return Tail::from_exponent(fp::pin(fp::negated_quotient(fp::value_of(b), fp::value_of(p.u))));
         case kBeyond: return (p.large != kUpper) ? nearly_one() : tiny_positive();
-        default: return kUpper ? upper_scaled(p.t) : lower_scaled(p.t);
+        default:
+            // A subnormal upper tail is |t|, rounded once from its quotient.
+            if (kUpper && p.t.e < -1022.0) {
+                return fp::rounded_quotient(p.b, p.power, false);
+            }
+            return kUpper ? upper_scaled(p.t) : lower_scaled(p.t);
     }
 }
 

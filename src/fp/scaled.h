@@ -89,6 +89,23 @@ inline Scaled quotient_positive(Scaled n, Scaled d) noexcept {
     return {r, n.e - d.e};
 }
 
+// The quotient (-n) / d, or n / d where positive, as a binary64 value
+// rounded once, into the subnormals too, with the flags of that one
+// rounding: the exponents are shared between two normal operands, whose
+// division is the only rounding.
+inline double rounded_quotient(Scaled n, Scaled d, bool negative) noexcept {
+    const double sign = negative ? -1.0 : 1.0;
+    const double e = n.e - d.e;
+    if (e > 1100.0 || e < -1200.0) {
+        return scale(sign, e);  // beyond the range either way
+    }
+    const int k = static_cast<int>(e);
+    const int k_n = k / 2;
+    const double numerator = pin(pin(sign * n.m) * power_of_two(k_n));
+    const double denominator = pin(d.m * power_of_two(k_n - k));
+    return pin(numerator / denominator);
+}
+
 inline Scaled product(Scaled p, Scaled q) noexcept {
     return normalised(pin(p.m * q.m), p.e + q.e);
 }

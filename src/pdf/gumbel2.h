@@ -82,10 +82,13 @@ inline double density_scaled(fp::Scaled x, double a, fp::Scaled t) noexcept {
 
 // log f from x, a and |t| as m 2^e.
 inline double log_density_scaled(fp::Scaled x, double a, fp::Scaled t) noexcept {
+    if (t.e >= 1024.0) {
+        return huge_negative();  // -|t|, beside which log((a / x) |t|) is nothing
+    }
     const fp::Scaled as = fp::decompose(a);
     const fp::Scaled c = fp::decompose(fp::pin(fp::pin(as.m * t.m) / x.m));
     const double log_factor = fp::log_of({c.m, c.e + as.e + t.e - x.e});
-    return fp::pin(log_factor - fp::scale(t.m, t.e));
+    return fp::pin(log_factor + fp::scale(-t.m, t.e));
 }
 
 // log f where |t| is below 2^-3000 (beyond level 2, x > 1): log a - log d
