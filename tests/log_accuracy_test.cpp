@@ -1,57 +1,9 @@
-// Accuracy of the log-scale tails log P and log Q (src/cdf/gumbel2_log.h),
-// in every rounding mode, against their correctly rounded values computed
-// with MPFR (tests/data/gumbel2_reference.txt).
-//
-// Errors are distances in ulps of the log value from the correctly rounded
-// value in the current mode.  The bound of each point is derived from the
-// platform's measured math library (tests/data/mathlib_ulps.txt: D_pow,
-// D_exp, ... in ulps from the value rounded to nearest, so an error of at
-// most D + 1/2 ulp) and the roundings of the method; e is one rounding's
-// relative error, 2^-53 to nearest and 2^-52 in a directed mode, and R the
-// reference's own rounding, 1/2 ulp to nearest and up to 1 in a directed
-// mode.
-//
-// Where u = pow(x, a) is normal (the formula's path):
-//
-//   log P = t', within [t - dt_below, t + dt_above] of t (as for P), so
-//       error(log P) <= max(dt_below, dt_above) / ulp(log P) + R.
-//       Relative to log P this is (D_pow + 1) e or so: a few ulps, at most.
-//   log Q, -ln 2 < t:  Q' = -expm1(t') is within dQ = moved + (D_expm1 +
-//       1/2) ulp(Q) of Q (moved as for Q), and log changes by at most
-//       dQ / (Q - dQ), so error <= dQ / (Q - dQ) / ulp(log Q) + D_log + 1/2
-//       + R.  Since |log Q| >= ln 2 there, a few ulps.  Where |t| <= 2^-26
-//       log Q is log(-t) + t/2, whose sum is rounded once more: 1/2 more.
-//   log Q, t <= -ln 2:  P' = exp(t') is within dP = moved + (D_exp + 1/2)
-//       ulp(P) of P, and log1p(-P) changes by at most dP / (Q - dP), so
-//       error <= dP / (Q - dP) / ulp(log Q) + D_log1p + 1/2 + R.  For large
-//       |t| this grows like |t|: log Q is about -e^t, and t's own relative
-//       error is multiplied by |t| in e^t, as for P.  That is the problem's
-//       condition number, not the method's.
-//   log Q, |t| < 2^-1022:  n ln 2 + log r with r = |b| / |u| from the
-//       significands: the final rounding (1/2 or 1 ulp), and absolute errors
-//       of a few e from r (pow and the division) and log r, negligible
-//       against an ulp of |log Q| > 708: error <= 1 + R.
-//
-// Where u is out of range (the rescaled path), |t'| = r 2^n with a
-// relative error d = (c (D_pow + 1/2) + D_exp + 1/2) 2^-52 + 12 e, c = 1,
-// or 4 where |a| > 2000 and the fourth power of pow(m, a/4) may be taken:
-//
-//   log P:  error <= d |log P| / ulp(log P) + 1 (a subnormal result's last
-//       rounding) + R.  This is where the bound is loosest, c = 4 giving
-//       up to 17 ulps and more in the directed modes: pow's error is
-//       multiplied by four in the fourth power.
-//   log Q:  as above with dt = d |t|, or for |t| < 2^-1022 the same 1 + R;
-//       for |t| beyond binary64, log Q is -e^t, zero or minus the least
-//       subnormal: 1 + R.
-//
-// Where |a log2 x| > 4088 (the power is beyond 2^4088 or below 2^-4088),
-// log P is -0 or -inf, within 1 + R, and log Q is log b - a log x (for
-// x > 1), each logarithm within D_log + 1/2 ulps, the product and the
-// difference rounded: error <= ((D_log + 1/2)(ulp(log b) + |a| ulp(log x))
-// + e |a log x|) / ulp(log Q) + 1 + R, about 4 ulps; or log Q = -0.
-//
-// Near the edges of the normal range of u the library may take either path,
-// and either bound applies; the larger is used.
+// Accuracy of the log-scale tails log P and log Q, in every rounding mode,
+// against their correctly rounded values computed with MPFR
+// (tests/data/gumbel2_reference.txt).  Each point's bound is derived from
+// the platform's measured math library (tests/data/mathlib_ulps.txt) and
+// the roundings of the way it takes; docs/accuracy.md derives them, and
+// the comments below say which part of that derivation each piece is.
 //
 // Setting VORN_LOG_ACCURACY_CSV to a path makes the test write every point's
 // errors and bounds there, for tools/accuracy_report.py.
@@ -135,6 +87,10 @@ struct Budget {
     double log_q_tiny() const { return (nearest() ? 0.5 : 1.0) + 0.01 + reference_rounding(); }
 
     LogBounds formula() const {
+        if (std::isinf(pt.t)) {
+            // |t| beyond binary64's range: log P and log Q the limits, rounded.
+            return {1.0 + reference_rounding(), 1.0 + reference_rounding()};
+        }
         const vorn_test::Spread s = vorn_test::exponent_spread(pt, nearest(), m);
         const double p = std::max(s.below, s.above) / ulp(lp()) + reference_rounding();
         // Near 2^-1022 the computed t may fall on either side.
@@ -146,9 +102,12 @@ struct Budget {
         return {p, q};
     }
 
+    // Where x^a leaves the normal range: |t| from pow(x, a/2)^2 or
+    // pow(x, a/4)^4, pow's error doubled or quadrupled, and the squarings,
+    // the division and the last rounding.
     LogBounds rescaled() const {
-        const double c = std::fabs(pt.a) > 2000.0 ? 4.0 : 1.0;
-        const double d = (c * (m.pow + 0.5) + m.exp + 0.5) * 0x1p-52 + 12.0 * e();
+        const double c = std::fabs(pt.a * std::log2(pt.x)) < 2040.0 ? 2.0 : 4.0;
+        const double d = c * (m.pow + 0.5) * 0x1p-52 + 6.0 * e();
         const double last = std::fabs(lp()) < 0x1p-1022 ? 1.0 : 0.0;
         const double p = std::isinf(lp()) ? 1.0 + reference_rounding()
                                           : d * (1.0 + d) * std::fabs(lp()) / ulp(lp()) + last + reference_rounding();
@@ -163,9 +122,12 @@ struct Budget {
         return {p, q};
     }
 
+    // Beyond level 2: log P is -0 or -inf, and log Q = log b - a log x for
+    // x > 1, each logarithm within D_log + 1/2 ulps and two roundings; where
+    // the exact value is beyond binary64's range, the limit rounded.
     LogBounds saturated() const {
         double q = 1.0 + reference_rounding();
-        if (pt.x > 1.0) {
+        if (pt.x > 1.0 && std::isfinite(lq()) && std::fabs(lq()) < 0x1.fffffffffffffp1023) {
             const double lb = std::log(pt.b);
             const double lx = std::log(pt.x);
             const double change = (m.log + 0.5) * (ulp(lb) + std::fabs(pt.a) * ulp(lx)) + e() * std::fabs(pt.a * lx);

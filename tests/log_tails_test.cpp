@@ -153,7 +153,9 @@ TEST(LogTails, FormulaWhereThePowerIsNormal) {
             const double lq = log_q(x, a, b);
             const bool same_p = same_bits(lp, t) && same_bits(opaque(std::exp(lp)), vorn_cdf_gumbel2_P(x, a, b));
             double want_q = lq;
-            if (t > -kLn2 + 0x1p-44 && t <= -0x1p-1022) {
+            if (std::fabs(t) >= 0x1p1023) {
+                // the division overflowed: log Q is taken from |t| beyond it
+            } else if (t > -kLn2 + 0x1p-44 && t <= -0x1p-1022) {
                 ++from_q;
                 want_q = opaque(std::log(vorn_cdf_gumbel2_Q(x, a, b)));
             } else if (t <= -kLn2) {

@@ -54,17 +54,17 @@ inline double upper_scaled(fp::Scaled t) noexcept {
 
 template <class Tail>
 __attribute__((__noinline__)) double tail_located(double x, double a, double b) noexcept {
-    constexpr bool kUpper = Tail::kUpper;
     const Located p = locate(x, a, b);
     switch (p.level) {
         case kFormula: return Tail::from_exponent(fp::pin(fp::negated_quotient(fp::value_of(b), fp::value_of(p.u))));
-        case kBeyond: return (p.large != kUpper) ? nearly_one() : tiny_positive();
+        case kBeyond:
+            // |t| below 2^-3000 (x > 1) or above 2^3000, rounded.
+            return Tail::from_exponent(p.large ? fp::scale(-1.0, -2200.0) : fp::scale(-1.0, 2200.0));
         default:
-            // A subnormal upper tail is |t|, rounded once from its quotient.
-            if (kUpper && p.t.e < -1022.0) {
-                return fp::rounded_quotient(p.b, p.power, false);
-            }
-            return kUpper ? upper_scaled(p.t) : lower_scaled(p.t);
+            // The formula's steps on t rounded once from its quotient: the
+            // same roundings as at level 0, so that the tails keep their
+            // order across the levels' edges in every mode.
+            return Tail::from_exponent(minus_t(p));
     }
 }
 
