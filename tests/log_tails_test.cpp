@@ -158,7 +158,9 @@ TEST(LogTails, FormulaWhereThePowerIsNormal) {
             } else if (t > -kLn2 + 0x1p-44 && t <= -0x1p-1022) {
                 ++from_q;
                 want_q = opaque(std::log(vorn_cdf_gumbel2_Q(x, a, b)));
-            } else if (t <= -kLn2) {
+            } else if (t <= -kLn2 && t >= -740.0) {
+                // below -740 P has lost digits, and log Q = -e^t is taken
+                // as the exact value rounded
                 ++from_p;
                 want_q = opaque(std::log1p(-vorn_cdf_gumbel2_P(x, a, b)));
             }

@@ -45,6 +45,7 @@
 #ifndef VORN_SRC_CDF_GUMBEL2_LOG_H
 #define VORN_SRC_CDF_GUMBEL2_LOG_H
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -65,21 +66,42 @@ namespace {
 constexpr double kMinusLn2 = -0x1.62e42fefa39efp-1;
 constexpr double kHalfWindowTop = -0x1.62e42fefa37efp-1;  // -ln 2 + 2^-44
 
+// Below t = -745.25, e^t < 2^-1075 and log Q = -e^t rounds to -0 (to minus
+// the least subnormal downward), which is taken rather than computed: exp
+// would underflow on the way, which costs a processor thousands of
+// cycles.  Just above, log1p(-exp(t)) is held below that value, so that
+// log Q keeps its order across the switch (downward, exp rounds e^t to 0
+// there, where the value taken is the exact one rounded).
+constexpr double kNegligibleBelow = -745.25;
+constexpr double kNegligibleWindowTop = -740.0;
+
+inline double negligible() noexcept {
+    return fp::beyond_range(true, false);
+}
+
 inline double log1p_minus_exp(double t) noexcept {
-    return fp::log1p(fp::negate(fp::exp(t)));
+    const double q = fp::log1p(fp::negate(fp::exp(t)));
+    if (t < kNegligibleWindowTop) {
+        const double bound = negligible();
+        return q < bound ? q : bound;
+    }
+    return q;
 }
 
 inline double log_minus_expm1(double t) noexcept {
     return fp::log(fp::negate(fp::expm1(t)));
 }
 
-// The ways of log Q from a t, in the order of t.
-enum Way : int { kBelowHalf, kNearHalf, kAboveHalf, kWays };
+// The ways of log Q from a t, in the order of t.  t = -inf, where Q = 1,
+// takes log1p, which gives -0 and raises nothing.
+enum Way : int { kNegligible, kBelowHalf, kNearHalf, kAboveHalf, kWays };
 
-// The comparisons are the quiet ones: a NaN t raises nothing here.
+// The comparisons are the quiet ones, so that a NaN t (above) raises
+// nothing, and their results are counted rather than branched on.
 inline int way_of(double t) noexcept {
-    return __builtin_islessequal(t, kMinusLn2) ? kBelowHalf
-                                               : (__builtin_islessequal(t, kHalfWindowTop) ? kNearHalf : kAboveHalf);
+    return kAboveHalf - static_cast<int>(__builtin_islessequal(t, kHalfWindowTop)) -
+           static_cast<int>(__builtin_islessequal(t, kMinusLn2)) -
+           static_cast<int>(__builtin_isless(t, kNegligibleBelow) & __builtin_isgreater(t, -kInfinity));
 }
 
 inline double log_upper_near_half(double t) noexcept {
@@ -91,6 +113,7 @@ inline double log_upper_near_half(double t) noexcept {
 // log Q from t: normal, or -inf (where Q = 1), or off the support anything.
 inline double log_upper_of(double t) noexcept {
     switch (way_of(t)) {
+        case kNegligible: return negligible();
         case kBelowHalf: return log1p_minus_exp(t);
         case kNearHalf: return log_upper_near_half(t);
         default: return log_minus_expm1(t);
@@ -151,25 +174,38 @@ inline double log_upper_beyond(double x, double a, double b) noexcept {
     return lq < bound ? lq : bound;
 }
 
+// A log tail's value, or, for log Q, the normal t it is still to be taken
+// from by the ways of log_upper_of.
+struct Partial {
+    double v;
+    bool pending;
+};
+
 // Either tail of a point of the support that is not surely at level 0.
 template <bool kUpper>
-__attribute__((__noinline__)) double log_tail_located(double x, double a, double b) noexcept {
+__attribute__((__noinline__)) Partial log_tail_located(double x, double a, double b) noexcept {
     const fp::Binary64 binary64;
     const Located p = locate(x, a, b);
     if (p.level == kFormula) {
         if (kUpper && quotient_out_of_range(fp::bits_of(b), fp::bits_of(p.u))) {
-            return log_upper_out_of_range(b, p.u);
+            return {log_upper_out_of_range(b, p.u), false};
         }
-        const double t = fp::pin(fp::negated_quotient(fp::value_of(b), fp::value_of(p.u)));
-        return kUpper ? log_upper_of(t) : t;
+        return {fp::pin(fp::negated_quotient(fp::value_of(b), fp::value_of(p.u))), kUpper};
     }
     if (p.level == kBeyond) {
         if (!kUpper) {
-            return p.large ? tiny_negative() : huge_negative();
+            return {p.large ? tiny_negative() : huge_negative(), false};
         }
-        return p.large ? log_upper_beyond(x, a, b) : tiny_negative();
+        return {p.large ? log_upper_beyond(x, a, b) : tiny_negative(), false};
     }
-    return kUpper ? log_upper_scaled(p.t) : minus_t(p);
+    if (!kUpper) {
+        return {minus_t(p), false};
+    }
+    const fp::Scaled t = exponent_of(p);
+    if (std::fabs(t.e + 0.5) <= 1022.5) {  // -1022 <= e <= 1023, a normal t
+        return {fp::scale(-t.m, t.e), true};
+    }
+    return {log_upper_scaled(t), false};
 }
 
 // The tails with the formula's semantics: at x = +-0 their limits,
@@ -208,8 +244,7 @@ using LogCdf = CheckedTail<LogLower>;
 using LogSf = CheckedTail<LogUpper>;
 
 inline bool surely_formula(fp::value x, fp::value a, fp::value b) noexcept {
-    return surely_formula(fp::bits_of(x), fp::bits_of(a)) ||
-           !on_support(fp::bits_of(x), fp::bits_of(a), fp::bits_of(b));
+    return surely_formula(fp::bits_of(x), fp::bits_of(a)) | !on_support(fp::bits_of(x), fp::bits_of(a), fp::bits_of(b));
 }
 
 // One point.
@@ -220,7 +255,8 @@ inline double evaluate_log(fp::value x, fp::value a, fp::value b) noexcept {
         return settled;
     }
     if (!surely_formula(x, a, b)) {
-        return log_tail_located<Tail::kUpper>(fp::double_of(x), fp::double_of(a), fp::double_of(b));
+        const Partial r = log_tail_located<Tail::kUpper>(fp::double_of(x), fp::double_of(a), fp::double_of(b));
+        return r.pending ? log_upper_of(r.v) : r.v;
     }
     const fp::value u = fp::power(x, a);
     if (Tail::kUpper && quotient_out_of_range(fp::bits_of(b), fp::bits_of(u)) &&
@@ -231,61 +267,92 @@ inline double evaluate_log(fp::value x, fp::value a, fp::value b) noexcept {
     return Tail::kUpper ? log_upper_of(t) : t;
 }
 
-// One block of at most kBlock points, in two passes as for P and Q: pow and
-// the division for each point, then for log Q the rest.  The points that
-// need more than the formula are finished in the first pass.  log Q's
-// points are sorted by way into lists, without a branch, and each list is
-// then done in a loop of its own: which way a point goes is as
-// unpredictable as the data, and a branch on it would be mispredicted half
-// the time.
+// One block of at most kBlock points, in passes, each a loop without a
+// branch on the data where it can be: the points are first sorted into
+// those whose power is surely normal and the rest, then the first have pow
+// and the division made back to back (they overlap, as for P and Q), the
+// rest their careful way; for log Q, the points whose t is still to be
+// taken are then sorted by way, and each way done in a loop of its own.
+// Which list a point goes to is as unpredictable as the data, and a branch
+// on it would be mispredicted half the time; the lists' counts stay in
+// registers.
 template <class Tail>
 __attribute__((__always_inline__)) inline void evaluate_log_block(std::ptrdiff_t count, const char* x,
                                                                   std::ptrdiff_t x_step, const char* a,
                                                                   std::ptrdiff_t a_step, const char* b,
                                                                   std::ptrdiff_t b_step, char* out,
                                                                   std::ptrdiff_t out_step) noexcept {
-    double t[array::kBlock];
-    bool finished[array::kBlock];
+    double v[array::kBlock];
+    bool pending[array::kBlock];
+    std::uint16_t formula[array::kBlock];
+    std::uint16_t careful[array::kBlock];
+    std::ptrdiff_t n_formula = 0;
+    std::ptrdiff_t n_careful = 0;
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         const fp::value xi = fp::load(x + i * x_step);
         const fp::value ai = fp::load(a + i * a_step);
         const fp::value bi = fp::load(b + i * b_step);
-        finished[i] = true;
-        if (Tail::settled(xi, ai, bi, &t[i])) {
-            continue;
-        }
-        if (!surely_formula(xi, ai, bi)) {
-            t[i] = log_tail_located<Tail::kUpper>(fp::double_of(xi), fp::double_of(ai), fp::double_of(bi));
+        const bool settled = Tail::settled(xi, ai, bi, &v[i]);
+        const bool sure = surely_formula(xi, ai, bi);
+        pending[i] = false;
+        formula[n_formula] = static_cast<std::uint16_t>(i);
+        careful[n_careful] = static_cast<std::uint16_t>(i);
+        n_formula += !settled & sure;
+        n_careful += !settled & !sure;
+    }
+    for (std::ptrdiff_t k = 0; k < n_formula; ++k) {
+        const std::ptrdiff_t i = formula[k];
+        const fp::value xi = fp::load(x + i * x_step);
+        const fp::value u = fp::power(xi, fp::load(a + i * a_step));
+        const fp::value bi = fp::load(b + i * b_step);
+        if (Tail::kUpper && quotient_out_of_range(fp::bits_of(bi), fp::bits_of(u)) &&
+            on_support(fp::bits_of(xi), fp::bits_of(fp::load(a + i * a_step)), fp::bits_of(bi))) {
+            v[i] = log_upper_out_of_range(fp::double_of(bi), fp::double_of(u));
         } else {
-            const fp::value u = fp::power(xi, ai);
-            if (Tail::kUpper && quotient_out_of_range(fp::bits_of(bi), fp::bits_of(u)) &&
-                on_support(fp::bits_of(xi), fp::bits_of(ai), fp::bits_of(bi))) {
-                t[i] = log_upper_out_of_range(fp::double_of(bi), fp::double_of(u));
-            } else {
-                t[i] = fp::pin(fp::negated_quotient(bi, u));
-                finished[i] = !Tail::kUpper;
-            }
+            v[i] = fp::pin(fp::negated_quotient(bi, u));
+            pending[i] = Tail::kUpper;
         }
     }
+    for (std::ptrdiff_t k = 0; k < n_careful; ++k) {
+        const std::ptrdiff_t i = careful[k];
+        const Partial r = log_tail_located<Tail::kUpper>(fp::double_of(fp::load(x + i * x_step)),
+                                                         fp::double_of(fp::load(a + i * a_step)),
+                                                         fp::double_of(fp::load(b + i * b_step)));
+        v[i] = r.v;
+        pending[i] = r.pending;
+    }
     if (Tail::kUpper) {
-        std::uint16_t points[kWays + 1][array::kBlock];
-        std::ptrdiff_t counts[kWays + 1] = {};
+        std::uint16_t* const below = formula;  // the lists, reused
+        std::uint16_t* const above = careful;
+        std::uint16_t near[array::kBlock];
+        std::uint16_t negligible_points[array::kBlock];
+        std::ptrdiff_t n_below = 0, n_above = 0, n_near = 0, n_negligible = 0;
         for (std::ptrdiff_t i = 0; i < count; ++i) {
-            const int w = finished[i] ? static_cast<int>(kWays) : way_of(t[i]);
-            points[w][counts[w]++] = static_cast<std::uint16_t>(i);
+            const int w = way_of(v[i]);
+            below[n_below] = static_cast<std::uint16_t>(i);
+            above[n_above] = static_cast<std::uint16_t>(i);
+            near[n_near] = static_cast<std::uint16_t>(i);
+            negligible_points[n_negligible] = static_cast<std::uint16_t>(i);
+            n_below += pending[i] & (w == kBelowHalf);
+            n_above += pending[i] & (w == kAboveHalf);
+            n_near += pending[i] & (w == kNearHalf);
+            n_negligible += pending[i] & (w == kNegligible);
         }
-        for (std::ptrdiff_t k = 0; k < counts[kBelowHalf]; ++k) {
-            t[points[kBelowHalf][k]] = log1p_minus_exp(t[points[kBelowHalf][k]]);
+        for (std::ptrdiff_t k = 0; k < n_negligible; ++k) {
+            v[negligible_points[k]] = negligible();
         }
-        for (std::ptrdiff_t k = 0; k < counts[kAboveHalf]; ++k) {
-            t[points[kAboveHalf][k]] = log_minus_expm1(t[points[kAboveHalf][k]]);
+        for (std::ptrdiff_t k = 0; k < n_below; ++k) {
+            v[below[k]] = log1p_minus_exp(v[below[k]]);
         }
-        for (std::ptrdiff_t k = 0; k < counts[kNearHalf]; ++k) {
-            t[points[kNearHalf][k]] = log_upper_near_half(t[points[kNearHalf][k]]);
+        for (std::ptrdiff_t k = 0; k < n_above; ++k) {
+            v[above[k]] = log_minus_expm1(v[above[k]]);
+        }
+        for (std::ptrdiff_t k = 0; k < n_near; ++k) {
+            v[near[k]] = log_upper_near_half(v[near[k]]);
         }
     }
     for (std::ptrdiff_t i = 0; i < count; ++i) {
-        fp::store(out + i * out_step, t[i]);
+        fp::store(out + i * out_step, v[i]);
     }
 }
 

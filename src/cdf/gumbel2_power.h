@@ -50,14 +50,19 @@ inline bool on_support(std::uint64_t x, std::uint64_t a, std::uint64_t b) noexce
     return positive_finite_bits(x) && positive_finite_bits(a) && positive_finite_bits(b);
 }
 
-// The common case, cheaply: 2^-127 <= x < 2^128 and a < 7.5 make
-// |a log2 x| < 960.
+// Where pow(x, a) is surely a normal number, cheaply: a log2 x lies within
+// a (|e| + 1) of 0 for an x with exponent e, and 1020 leaves a margin.  a
+// within 2^+-1000 keeps the product from overflowing or underflowing (it
+// may raise inexact, which every such point raises anyway); beyond, the
+// answer is "not sure".
 inline bool surely_formula(std::uint64_t x, std::uint64_t a) noexcept {
-    constexpr std::uint64_t kMagnitude = ~fp::kSignBit;
-    constexpr std::uint64_t kLow = UINT64_C(0x3800000000000000);    // 2^-127
-    constexpr std::uint64_t kHigh = UINT64_C(0x47f0000000000000);   // 2^128
-    constexpr std::uint64_t kShape = UINT64_C(0x401e000000000000);  // 7.5
-    return (x & kMagnitude) - kLow < kHigh - kLow && (a & kMagnitude) < kShape;
+    const int ea = fp::exponent_field(a);
+    if (ea < 1023 - 1000 || ea >= 1023 + 1000) {
+        return false;
+    }
+    const int ex = fp::exponent_field(x);
+    const int e = ex > 1023 ? ex - 1023 : 1023 - ex;
+    return fp::pin(fp::from_bits(a & ~fp::kSignBit) * static_cast<double>(e + 1)) <= 1020.0;
 }
 
 struct Guess {
@@ -67,46 +72,48 @@ struct Guess {
 };
 
 // The level of a point of the support.  The margins (0.1 beyond 0.0861 a)
-// cover the roundings of the estimate.
+// cover the roundings of the estimate.  Level j holds L in
+// [-1022 2^j, 1024 2^j): for x > 1 the lowest level L may need is the
+// number of edges 1024 2^j that its lower estimate passes, and the level is
+// certain where the upper estimate passes as many; for x < 1 the same with
+// -L and the edges 1022 2^j.  (No branch on the data: the levels of
+// consecutive points are as unpredictable as the points.)
 inline Guess guess_level(double x, double a) noexcept {
     const fp::Scaled xs = fp::decompose(x);
+    const bool large = xs.e >= 0.0;
     if (a < 0x1p-900) {
-        return {kFormula, true, xs.e >= 0.0};  // |a log2 x| < 2^-889
+        return {kFormula, true, large};  // |a log2 x| < 2^-889
     }
     // Where a is huge, L / 2^100 against the edges / 2^100: a 2^-100 is exact,
     // and nothing overflows.
     const double scale = a > 0x1p900 ? 0x1p-100 : 1.0;
     a = fp::pin(a * scale);
     const double f = xs.m - 1.0;
-    const double d0 = 0.4427 * f;
+    double d = 0.4427 * f;
     const double d1 = 0.2788 * (1.0 - f);
-    const double d = d0 < d1 ? (d0 < 0.0862 ? d0 : 0.0862) : (d1 < 0.0862 ? d1 : 0.0862);
+    d = d < d1 ? d : d1;
+    d = d < 0.0862 ? d : 0.0862;
     const double lo = fp::pin(a * (xs.e + f)) - 0.1 * scale;
     const double hi = fp::pin(a * (xs.e + f + d)) + 0.1 * scale;
-    const bool large = xs.e >= 0.0;
-    // The range of L each level holds, [-1022, 1024) 2^level.
-    int level = kFormula;
-    for (double bottom = -1022.0 * scale, top = 1024.0 * scale; level < kBeyond; ++level, bottom *= 2.0, top *= 2.0) {
-        if (hi >= bottom && lo < top) {
-            return {level, lo >= bottom && hi < top, large};
-        }
-    }
-    return {kBeyond, true, large};
+    const double near = fp::select(large, lo, -hi);  // the estimates of |L|, nearer and farther
+    const double far = fp::select(large, hi, -lo);
+    const double edge = fp::select(large, 1024.0, 1022.0) * scale;
+    const int lowest = (near >= edge) + (near >= 2.0 * edge) + (near >= 4.0 * edge);
+    const int highest = (far >= edge) + (far >= 2.0 * edge) + (far >= 4.0 * edge);
+    return {lowest, lowest == highest, large};
 }
 
 // x^a as m 2^e at a level of 1 or 2; false where pow(x, a / 2^level) is not
 // a normal number.  a / 2 and a / 4 are exact: a point needing level 1 has
-// a >= 2^-1012.
+// a >= 2^-1012.  Both squarings are made, and the level picks one.
 inline bool power_at(double x, double a, int level, fp::Scaled* u) noexcept {
-    const double y = fp::pow(x, level == kHalf ? a * 0.5 : a * 0.25);
+    const double y = fp::pow(x, a * fp::select(level == kHalf, 0.5, 0.25));
     if (!(y >= 0x1p-1022 && y < 0x1.fffffffffffffp1023)) {
         return false;
     }
-    fp::Scaled p = fp::decompose(y);
-    for (int i = 0; i < level; ++i) {
-        p = fp::product(p, p);
-    }
-    *u = p;
+    const fp::Scaled square = fp::product(fp::decompose(y), fp::decompose(y));
+    const fp::Scaled fourth = fp::product(square, square);
+    *u = fp::select(level == kHalf, square, fourth);
     return true;
 }
 
@@ -121,43 +128,39 @@ inline fp::Scaled edge_power(int level, bool large) noexcept {
     return u;
 }
 
-// |t| = b / u at level >= 1, held to the bound of the level below: the
-// denominator, u or the edge power, and the quotient.
-struct Rescaled {
-    fp::Scaled denominator;
-    fp::Scaled t;
-};
-
-inline Rescaled rescaled_exponent(fp::Scaled b, fp::Scaled u, int level, bool large) noexcept {
+// The power of level >= 1 that |t| = b / power is taken from: u itself, or
+// the edge power of the level below where b / u would pass that level's
+// bound.  (Only band points need it: a point surely at its level lies too
+// far from the edge for its |t| to reach the bound.)
+inline fp::Scaled held_power(fp::Scaled b, fp::Scaled u, int level, bool large) noexcept {
     const fp::Scaled t = fp::quotient(b, u);
     const fp::Scaled edge = edge_power(level - 1, large);
     const fp::Scaled bound = fp::quotient(b, edge);
-    if (large ? fp::less(bound, t) : fp::less(t, bound)) {
-        return {edge, bound};
-    }
-    return {u, t};
+    return (large ? fp::less(bound, t) : fp::less(t, bound)) ? edge : u;
 }
 
 // A point of the support after its level is found: at level 0 the power
-// u itself, for the formula's steps; at levels 1 and 2, |t| as m 2^e, and b
-// and the power it is the quotient of, for a result rounded once from them
-// (fp::rounded_quotient).
+// u itself, for the formula's steps; at levels 1 and 2, b and the power as
+// m 2^e, of which |t| is the quotient.
 struct Located {
     int level;
     bool large;
     double u;          // level 0
-    fp::Scaled t;      // levels 1 and 2
     fp::Scaled b;      // levels 1 and 2
     fp::Scaled power;  // levels 1 and 2
 };
 
-// -|t| rounded once, at levels 1 and 2.
+// |t| as m 2^e, and -|t| rounded once (fp::rounded_quotient), at levels 1
+// and 2.
+inline fp::Scaled exponent_of(const Located& p) noexcept {
+    return fp::quotient(p.b, p.power);
+}
 inline double minus_t(const Located& p) noexcept {
     return fp::rounded_quotient(p.b, p.power, true);
 }
 
 // One level's try: false where its power is not normal.
-inline bool try_level(double x, double a, double b, int level, bool large, Located* out) noexcept {
+inline bool try_level(double x, double a, double b, int level, bool large, bool band, Located* out) noexcept {
     if (level == kFormula) {
         const double u = fp::pow(x, a);
         if (!(u >= 0x1p-1022 && u < 0x1.fffffffffffffp1023)) {
@@ -170,9 +173,7 @@ inline bool try_level(double x, double a, double b, int level, bool large, Locat
             return false;
         }
         out->b = fp::decompose(b);
-        const Rescaled r = rescaled_exponent(out->b, u, level, large);
-        out->power = r.denominator;
-        out->t = r.t;
+        out->power = band ? held_power(out->b, u, level, large) : u;
     }
     out->level = level;
     return true;
@@ -183,15 +184,14 @@ inline bool try_level(double x, double a, double b, int level, bool large, Locat
 // power that failed leaves nothing behind but inexact, which the result
 // raises anyway.  (What the result itself raises, the caller's last step
 // raises afterwards.)
-__attribute__((__noinline__)) inline Located locate(double x, double a, double b) noexcept {
-    const fp::Binary64 binary64;
+__attribute__((__always_inline__)) inline Located locate(double x, double a, double b) noexcept {
     const Guess g = guess_level(x, a);
-    Located out{kBeyond, g.large, 0.0, {0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}};
-    if (g.certain && (g.level == kBeyond || try_level(x, a, b, g.level, g.large, &out))) {
+    Located out{kBeyond, g.large, 0.0, {0.0, 0.0}, {0.0, 0.0}};
+    if (g.certain && (g.level == kBeyond || try_level(x, a, b, g.level, g.large, false, &out))) {
         return out;
     }
     const fp::Held held = fp::hold();
-    for (int level = g.level; level < kBeyond && !try_level(x, a, b, level, g.large, &out); ++level) {
+    for (int level = g.level; level < kBeyond && !try_level(x, a, b, level, g.large, true, &out); ++level) {
     }
     fp::release(held, fp::raised(held) & fp::kInexact);
     return out;

@@ -6,6 +6,7 @@
 #ifndef VORN_SRC_FP_SCALED_H
 #define VORN_SRC_FP_SCALED_H
 
+#include <cmath>
 #include <cstdint>
 
 #include "binary64.h"
@@ -18,6 +19,17 @@ struct Scaled {
     double m;
     double e;
 };
+
+// first where pick is true, else second, by the bits: a select, not a
+// branch, whatever the compiler would make of ?: on doubles.
+inline double select(bool pick, double first, double second) noexcept {
+    const std::uint64_t mask = UINT64_C(0) - static_cast<std::uint64_t>(pick);
+    return from_bits((bits_of(first) & mask) | (bits_of(second) & ~mask));
+}
+
+inline Scaled select(bool pick, Scaled first, Scaled second) noexcept {
+    return {select(pick, first.m, second.m), select(pick, first.e, second.e)};
+}
 
 constexpr std::uint64_t kSignificandBits = UINT64_C(0x000fffffffffffff);
 constexpr std::uint64_t kOneBits = UINT64_C(0x3ff0000000000000);
@@ -42,14 +54,34 @@ inline double power_of_two(int n) noexcept {
     return from_bits(UINT64_C(1) << (n + 1074));
 }
 
+// What a value of the given sign rounds to in the current direction where
+// it lies beyond the largest finite number (huge) or below half the least
+// subnormal, with the flags it raises, overflow or underflow and inexact:
+// taken, not computed, since a processor takes thousands of cycles over an
+// underflowing operation.
+inline double beyond_range(bool negative, bool huge) noexcept {
+    raise(huge ? kOverflow | kInexact : kUnderflow | kInexact);
+    // By direction (nearest, upward, downward, toward zero), sign and size:
+    // the bits of the magnitude.
+    static constexpr std::uint64_t kMagnitudes[4][2][2] = {
+        {{0, kExponentBits}, {0, kExponentBits}},                                          // nearest
+        {{1, kExponentBits}, {0, UINT64_C(0x7fefffffffffffff)}},                           // upward
+        {{0, UINT64_C(0x7fefffffffffffff)}, {1, kExponentBits}},                           // downward
+        {{0, UINT64_C(0x7fefffffffffffff)}, {0, UINT64_C(0x7fefffffffffffff)}},           // toward zero
+    };
+    const std::uint64_t sign = static_cast<std::uint64_t>(negative) << 63;
+    return from_bits(kMagnitudes[direction()][negative][huge] | sign);
+}
+
 // m 2^e for 1/4 <= |m| < 4, rounded once: the multiplications by 2^1000 or
 // 2^-1000 are exact, and the last is the one rounding, which raises the
-// underflow or the overflow of the result itself.  Beyond |e| = 2200 the
-// result is an infinity or zero (or the largest or least number the mode
-// rounds to) either way.
+// underflow or the overflow of the result itself.  Beyond 2^1026 and below
+// 2^-1077 the result is taken (beyond_range).
 inline double scale(double m, double e) noexcept {
-    const double clamped = e > 2200.0 ? 2200.0 : (e < -2200.0 ? -2200.0 : e);
-    int n = static_cast<int>(clamped);
+    if (e > 1025.0 || e < -1077.0) {
+        return beyond_range(bits_of(m) >> 63 != 0, e > 0.0);
+    }
+    int n = static_cast<int>(e);
     if (n > 1000) {
         m = pin(m * 0x1p1000);
         n -= 1000;
@@ -57,16 +89,14 @@ inline double scale(double m, double e) noexcept {
         m = pin(m * 0x1p-1000);
         n += 1000;
     }
-    n = n > 1023 ? 1023 : (n < -1074 ? -1074 : n);
     return pin(m * power_of_two(n));
 }
 
-// m 2^e with 1 <= m < 4 brought to 1 <= m < 2, exactly.
+// m 2^e with 1 <= m < 4 brought to 1 <= m < 2, exactly (a select, not a
+// branch).
 inline Scaled normalised(double m, double e) noexcept {
-    if (m >= 2.0) {
-        return {pin(m * 0.5), e + 1.0};
-    }
-    return {m, e};
+    const bool high = m >= 2.0;
+    return {select(high, pin(m * 0.5), m), e + static_cast<double>(high)};
 }
 
 // The magnitude of (-n) / d: one division of the significands, rounded
@@ -74,19 +104,15 @@ inline Scaled normalised(double m, double e) noexcept {
 // normal number, scale(-q.m, q.e) is the division's result bit for bit.
 inline Scaled quotient(Scaled n, Scaled d) noexcept {
     const double r = negate(pin(negate(n.m) / d.m));  // in (1/2, 2)
-    if (r < 1.0) {
-        return {pin(r * 2.0), n.e - d.e - 1.0};
-    }
-    return {r, n.e - d.e};
+    const bool low = r < 1.0;
+    return {select(low, pin(r * 2.0), r), n.e - d.e - static_cast<double>(low)};
 }
 
 // The positive quotient n / d, rounded once.
 inline Scaled quotient_positive(Scaled n, Scaled d) noexcept {
     const double r = pin(n.m / d.m);
-    if (r < 1.0) {
-        return {pin(r * 2.0), n.e - d.e - 1.0};
-    }
-    return {r, n.e - d.e};
+    const bool low = r < 1.0;
+    return {select(low, pin(r * 2.0), r), n.e - d.e - static_cast<double>(low)};
 }
 
 // The quotient (-n) / d, or n / d where positive, as a binary64 value
@@ -96,8 +122,11 @@ inline Scaled quotient_positive(Scaled n, Scaled d) noexcept {
 inline double rounded_quotient(Scaled n, Scaled d, bool negative) noexcept {
     const double sign = negative ? -1.0 : 1.0;
     const double e = n.e - d.e;
-    if (e > 1100.0 || e < -1200.0) {
-        return scale(sign, e);  // beyond the range either way
+    // The quotient lies in (2^(e-1), 2^(e+1)): in range where -1077 <= e <=
+    // 1025, tested at once (two tests would make two branches, one of them
+    // as unpredictable as the sign of e).
+    if (!(std::fabs(e + 26.0) <= 1051.0)) {
+        return beyond_range(negative, e > 0.0);
     }
     const int k = static_cast<int>(e);
     const int k_n = k / 2;

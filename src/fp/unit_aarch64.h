@@ -132,6 +132,20 @@ inline int raised(const Held&) noexcept {
     return flags_of_fpsr(read_fpsr());
 }
 
+// The flags set, without raising them (no trap).
+inline void raise(int flags) noexcept {
+    const std::uint64_t f = read_fpsr();
+    const std::uint64_t want = f | fpsr_of_flags(flags);
+    if (want != f) {
+        write_fpsr(want);
+    }
+}
+
+// The rounding direction: 0 to nearest, 1 upward, 2 downward, 3 toward zero.
+inline int direction() noexcept {
+    return static_cast<int>((read_fpcr() >> 22) & 3);  // RMode: nearest, plus, minus, zero
+}
+
 inline void release(const Held& h, int flags) noexcept {
     const std::uint64_t want = h.fpsr | fpsr_of_flags(flags);
     if (read_fpsr() != want) {

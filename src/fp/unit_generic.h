@@ -106,6 +106,21 @@ inline int raised(const Held&) noexcept {
     return flags_of_fenv(std::fetestexcept(FE_ALL_EXCEPT));
 }
 
+// The flags set: where a trap is unmasked, raising them takes it, as the
+// operation that raises them would.
+inline void raise(int flags) noexcept {
+    const int add = fenv_of_flags(flags);
+    if (std::fetestexcept(add) != add) {
+        std::feraiseexcept(add);
+    }
+}
+
+// The rounding direction: 0 to nearest, 1 upward, 2 downward, 3 toward zero.
+inline int direction() noexcept {
+    const int r = std::fegetround();
+    return r == FE_UPWARD ? 1 : (r == FE_DOWNWARD ? 2 : (r == FE_TOWARDZERO ? 3 : 0));
+}
+
 inline void release(const Held& h, int flags) noexcept {
     const int add = fenv_of_flags(flags);
     std::fexcept_t captured;

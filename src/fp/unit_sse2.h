@@ -171,6 +171,22 @@ inline int raised(const Held&) noexcept {
     return static_cast<int>((read_mxcsr() | read_x87_status()) & static_cast<std::uint32_t>(kAllFlags));
 }
 
+// The flags set, without raising them (no trap), and cheaply where they are
+// set already, as in a loop after its first point.
+inline void raise(int flags) noexcept {
+    const std::uint32_t m = read_mxcsr();
+    const std::uint32_t want = m | static_cast<std::uint32_t>(flags & kAllFlags);
+    if (want != m) {
+        write_mxcsr(want);
+    }
+}
+
+// The rounding direction: 0 to nearest, 1 upward, 2 downward, 3 toward zero.
+inline int direction() noexcept {
+    constexpr int kDirections[] = {0, 2, 1, 3};  // MXCSR's RC: nearest, down, up, zero
+    return kDirections[(read_mxcsr() >> 13) & 3];
+}
+
 inline void release(const Held& h, int flags) noexcept {
     const std::uint32_t want = h.mxcsr | static_cast<std::uint32_t>(flags & kAllFlags);
     if (read_mxcsr() != want) {

@@ -202,6 +202,23 @@ inline int raised(const Held&) noexcept {
     return read_status() & kAllFlags;
 }
 
+// The flags set without raising them: written into the environment.
+inline void raise(int flags) noexcept {
+    const std::uint16_t want = static_cast<std::uint16_t>(flags & kFlags);
+    if ((read_status() & want) != want) {
+        std::uint16_t env[14];
+        __asm__ __volatile__("fnstenv %0" : "=m"(env) : : "memory");
+        env[2] = static_cast<std::uint16_t>(env[2] | want);
+        __asm__ __volatile__("fldenv %0" : : "m"(env) : "memory");
+    }
+}
+
+// The rounding direction: 0 to nearest, 1 upward, 2 downward, 3 toward zero.
+inline int direction() noexcept {
+    constexpr int kDirections[] = {0, 2, 1, 3};  // the control word's RC: nearest, down, up, zero
+    return kDirections[(read_control() >> 10) & 3];
+}
+
 // The flags written into the environment: fnstenv (which masks every
 // exception as it saves), the status word's flags replaced, fldenv, and the
 // control word put back last.

@@ -108,8 +108,11 @@ inline bool exponent_at(double z, double c, fp::Scaled* t) noexcept {
         *t = fp::quotient({1.0, 0.0}, fp::decompose(p.u));
         return true;
     }
-    *t = p.t;
-    return p.level != g::kBeyond;
+    if (p.level == g::kBeyond) {
+        return false;
+    }
+    *t = g::exponent_of(p);
+    return true;
 }
 
 // A function at a point whose z (and maybe d) is carried as m 2^e.

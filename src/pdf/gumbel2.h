@@ -129,7 +129,7 @@ __attribute__((__noinline__)) double density_located(double x, double d, double 
         }
         return p.large ? log_density_beyond(x, d, a, b) : huge_negative();
     }
-    return density_of_scaled<kLog>(fp::decompose(d), a, p.t);
+    return density_of_scaled<kLog>(fp::decompose(d), a, exponent_of(p));
 }
 
 // The density (kLog false) and its logarithm.
