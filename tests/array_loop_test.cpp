@@ -4,6 +4,7 @@
 // value repeated, as R's recycling passes a scalar), and x = 0 at the first
 // and last point of a block, where the P and Q loop leaves its fast pass.
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -131,6 +132,43 @@ TEST(ArrayLoop, RepeatedAndUnalignedValues) {
     g::apply<g::Function::Q>(static_cast<std::ptrdiff_t>(n), in.x.data(), in.a.data(), in.b.data(), out.data());
     for (std::size_t i = 0; i < n; ++i) {
         ASSERT_TRUE(same_bits(out[i], vorn_test::Formula::Q(in.x[i], in.a[i], in.b[i]))) << "Q, element " << i;
+    }
+}
+
+// The flags of an array call are those its elements raise one by one, in
+// every mode: short arrays of points from the whole range (x log-uniform in
+// [1e-300, 1e300]), so that some raise underflow or overflow and others
+// not, which passes some of them the power's range and the block passes
+// of their limits.
+TEST(ArrayLoop, AnArrayRaisesWhatItsElementsRaise) {
+    constexpr int kFlags = FE_INEXACT | FE_UNDERFLOW | FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+    std::mt19937_64 rng(46);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    constexpr std::size_t kLength = 6;
+    std::vector<double> x(kLength), a(kLength), b(kLength), out(kLength);
+    for (const auto& m : kRoundingModes) {
+        ScopedRounding rounding(m.mode);
+        for (int trial = 0; trial < 400; ++trial) {
+            for (std::size_t i = 0; i < kLength; ++i) {
+                x[i] = std::pow(10.0, 600.0 * unit(rng) - 300.0);
+                a[i] = 0.2 + 4.8 * unit(rng);
+                b[i] = trial % 5 == 0 ? std::pow(10.0, 600.0 * unit(rng) - 300.0) : 0.2 + 4.8 * unit(rng);
+            }
+            for (const Function3& fn : kFunctions3) {
+                std::feclearexcept(kFlags);
+                int want = 0;
+                for (std::size_t i = 0; i < kLength; ++i) {
+                    fn.scalar(x[i], a[i], b[i]);
+                    want |= std::fetestexcept(kFlags);
+                }
+                std::feclearexcept(kFlags);
+                fn.array(static_cast<std::ptrdiff_t>(kLength), x.data(), 8, a.data(), 8, b.data(), 8, out.data(), 8);
+                const int got = std::fetestexcept(kFlags);
+                std::feclearexcept(kFlags);
+                ASSERT_EQ(got, want) << fn.name << ", trial " << trial << ", rounding " << m.name
+                                     << ", x[0] = " << vorn_test::show(x[0]);
+            }
+        }
     }
 }
 

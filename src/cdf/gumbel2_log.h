@@ -13,27 +13,7 @@
 // so that exp(log P) == P bit for bit in every rounding mode; elsewhere on
 // the support, -|t| from gumbel2_power.h, rounded once.
 //
-// log Q, from a normal t:
-//
-//   t <= -ln 2:  log1p(-exp(t)).  P = exp(t) <= 1/2; below t = -37.5 log1p
-//       returns -P, and below -745.2 exp underflows to 0 and log1p(-0) is
-//       -0, each the value rounded, with its flags.
-//   t > -ln 2:  log(-expm1(t)), down to the least normal |t| (expm1 returns
-//       t itself there, without the underflow of t * 0.5).
-//   |t| < 2^-1022:  Q is subnormal, but log Q = log|t| - |t|/2 ... is -708
-//       or less: log|t| from |t| = m 2^e, never formed (fp::log_of), the
-//       division that would make a subnormal t not made.  |t|/2 is far
-//       below an ulp.
-//   |t| >= 2^1024:  log Q = -e^t rounds to -0 (or the least subnormal).
-//
-// Where two ways meet, consecutive points may take either, and their
-// roundings differ: the later way's value is held to the earlier way's at
-// the meeting point, so that log Q is non-increasing in x (and in t) in
-// every rounding mode: log(-expm1(t)) for t within 2^-44 above -ln 2 is held
-// below log1p(-exp(-ln 2)), and log|t| for 2^-1023 <= |t| < 2^-1022 below
-// log(-expm1(-2^-1022)).  Beyond 2^-44, and below 2^-1023, the two ways are
-// apart by more than their errors.  (gumbel2_power.h does the same where
-// the power's levels meet.)
+// log Q, from a normal t or from |t| = m 2^e: gumbel2_log_upper.h.
 //
 // Flags.  The log tails raise what their results raise: inexact when
 // rounded, underflow for a tiny inexact result, overflow for a finite value
@@ -55,6 +35,7 @@
 #include "../fp/scaled.h"
 #include "gumbel2_domain.h"
 #include "gumbel2_formula.h"
+#include "gumbel2_log_upper.h"
 #include "gumbel2_power.h"
 
 namespace vorn {
@@ -62,89 +43,6 @@ namespace gumbel2 {
 // Internal linkage: every translation unit that includes this has its own
 // copy, and no symbol of it reaches an archive or a shared object.
 namespace {
-
-constexpr double kMinusLn2 = -0x1.62e42fefa39efp-1;
-constexpr double kHalfWindowTop = -0x1.62e42fefa37efp-1;  // -ln 2 + 2^-44
-
-// Below t = -745.25, e^t < 2^-1075 and log Q = -e^t rounds to -0 (to minus
-// the least subnormal downward), which is taken rather than computed: exp
-// would underflow on the way, which costs a processor thousands of
-// cycles.  Just above, log1p(-exp(t)) is held below that value, so that
-// log Q keeps its order across the switch (downward, exp rounds e^t to 0
-// there, where the value taken is the exact one rounded).
-constexpr double kNegligibleBelow = -745.25;
-constexpr double kNegligibleWindowTop = -740.0;
-
-inline double negligible() noexcept {
-    return fp::beyond_range(true, false);
-}
-
-inline double log1p_minus_exp(double t) noexcept {
-    const double q = fp::log1p(fp::negate(fp::exp(t)));
-    if (t < kNegligibleWindowTop) {
-        const double bound = negligible();
-        return q < bound ? q : bound;
-    }
-    return q;
-}
-
-inline double log_minus_expm1(double t) noexcept {
-    return fp::log(fp::negate(fp::expm1(t)));
-}
-
-// The ways of log Q from a t, in the order of t.  t = -inf, where Q = 1,
-// takes log1p, which gives -0 and raises nothing.
-enum Way : int { kNegligible, kBelowHalf, kNearHalf, kAboveHalf, kWays };
-
-// The comparisons are the quiet ones, so that a NaN t (above) raises
-// nothing, and their results are counted rather than branched on.
-inline int way_of(double t) noexcept {
-    return kAboveHalf - static_cast<int>(__builtin_islessequal(t, kHalfWindowTop)) -
-           static_cast<int>(__builtin_islessequal(t, kMinusLn2)) -
-           static_cast<int>(__builtin_isless(t, kNegligibleBelow) & __builtin_isgreater(t, -kInfinity));
-}
-
-inline double log_upper_near_half(double t) noexcept {
-    const double q = log_minus_expm1(t);
-    const double bound = log1p_minus_exp(kMinusLn2);
-    return q < bound ? q : bound;
-}
-
-// log Q from t: normal, or -inf (where Q = 1), or off the support anything.
-inline double log_upper_of(double t) noexcept {
-    switch (way_of(t)) {
-        case kNegligible: return negligible();
-        case kBelowHalf: return log1p_minus_exp(t);
-        case kNearHalf: return log_upper_near_half(t);
-        default: return log_minus_expm1(t);
-    }
-}
-
-// -0, rounded from a negative value below the least subnormal (the least
-// subnormal itself downward), with underflow and inexact; -inf, or the
-// largest finite number in the modes that round toward zero, with overflow.
-inline double tiny_negative() noexcept {
-    return fp::scale(-1.0, -2200.0);
-}
-inline double huge_negative() noexcept {
-    return fp::scale(-1.0, 2200.0);
-}
-
-// log Q from |t| = m 2^e.
-inline double log_upper_scaled(fp::Scaled t) noexcept {
-    if (t.e >= 1024.0) {
-        return tiny_negative();
-    }
-    if (t.e <= -1023.0) {
-        const double lq = fp::log_of(t);
-        if (t.e == -1023.0) {
-            const double bound = log_minus_expm1(-0x1p-1022);
-            return lq < bound ? lq : bound;
-        }
-        return lq;
-    }
-    return log_upper_of(fp::scale(-t.m, t.e));
-}
 
 // Where (-b) / u may be subnormal or overflow, from the exponent fields of
 // b and a normal u: the magnitude lies in (2^(d-1), 2^(d+1)), d their
@@ -174,6 +72,26 @@ inline double log_upper_beyond(double x, double a, double b) noexcept {
     return lq < bound ? lq : bound;
 }
 
+// Where a log tail of a point of the support is surely a limit, from
+// exponent_bounds, with nothing raised: log Q for x < 1 and |t| > 2^10,
+// where -e^t rounds to -0; log P for x < 1 and |t| > 2^1025 (it overflows)
+// or x >= 1 and |t| < 2^-1077 (it rounds to -0).  pow is not made for them,
+// and the value is the one the careful way rounds to.
+template <bool kUpper>
+inline bool surely_limit(fp::value x, fp::value a, fp::value b) noexcept {
+    const ExponentBounds e = exponent_bounds(fp::bits_of(x), fp::bits_of(a), fp::bits_of(b));
+    if (kUpper) {
+        return !e.large & (e.above >= 10.0);
+    }
+    return (!e.large & (e.above >= 1025.0)) | (e.large & (e.below <= -1077.0));
+}
+
+// The limit's magnitude is huge where log P overflows, for x < 1.
+template <bool kUpper>
+inline bool huge_limit(fp::value x) noexcept {
+    return !kUpper && fp::exponent_field(fp::bits_of(x)) < 1023;
+}
+
 // A log tail's value, or, for log Q, the normal t it is still to be taken
 // from by the ways of log_upper_of.
 struct Partial {
@@ -184,6 +102,9 @@ struct Partial {
 // Either tail of a point of the support that is not surely at level 0.
 template <bool kUpper>
 __attribute__((__noinline__)) Partial log_tail_located(double x, double a, double b) noexcept {
+    if (!kUpper && surely_limit<false>(fp::value_of(x), fp::value_of(a), fp::value_of(b))) {
+        return {fp::beyond_range(true, huge_limit<false>(fp::value_of(x))), false};
+    }
     const fp::Binary64 binary64;
     const Located p = locate(x, a, b);
     if (p.level == kFormula) {
@@ -254,13 +175,16 @@ inline double evaluate_log(fp::value x, fp::value a, fp::value b) noexcept {
     if (Tail::settled(x, a, b, &settled)) {
         return settled;
     }
+    const bool support = on_support(fp::bits_of(x), fp::bits_of(a), fp::bits_of(b));
+    if (support && surely_limit<Tail::kUpper>(x, a, b)) {
+        return fp::beyond_range(true, huge_limit<Tail::kUpper>(x));
+    }
     if (!surely_formula(x, a, b)) {
         const Partial r = log_tail_located<Tail::kUpper>(fp::double_of(x), fp::double_of(a), fp::double_of(b));
         return r.pending ? log_upper_of(r.v) : r.v;
     }
     const fp::value u = fp::power(x, a);
-    if (Tail::kUpper && quotient_out_of_range(fp::bits_of(b), fp::bits_of(u)) &&
-        on_support(fp::bits_of(x), fp::bits_of(a), fp::bits_of(b))) {
+    if (Tail::kUpper && quotient_out_of_range(fp::bits_of(b), fp::bits_of(u)) && support) {
         return log_upper_out_of_range(fp::double_of(b), fp::double_of(u));
     }
     const double t = fp::pin(fp::negated_quotient(b, u));
@@ -269,7 +193,8 @@ inline double evaluate_log(fp::value x, fp::value a, fp::value b) noexcept {
 
 // One block of at most kBlock points, in passes, each a loop without a
 // branch on the data where it can be: the points are first sorted into
-// those whose power is surely normal and the rest, then the first have pow
+// those surely at a limit, those whose power is surely normal and the
+// rest; the limits are taken, with their flags raised once, then the first have pow
 // and the division made back to back (they overlap, as for P and Q), the
 // rest their careful way; for log Q, the points whose t is still to be
 // taken are then sorted by way, and each way done in a loop of its own.
@@ -286,19 +211,40 @@ __attribute__((__always_inline__)) inline void evaluate_log_block(std::ptrdiff_t
     bool pending[array::kBlock];
     std::uint16_t formula[array::kBlock];
     std::uint16_t careful[array::kBlock];
+    std::uint16_t limits[array::kBlock];
     std::ptrdiff_t n_formula = 0;
     std::ptrdiff_t n_careful = 0;
+    std::ptrdiff_t n_limits = 0;
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         const fp::value xi = fp::load(x + i * x_step);
         const fp::value ai = fp::load(a + i * a_step);
         const fp::value bi = fp::load(b + i * b_step);
         const bool settled = Tail::settled(xi, ai, bi, &v[i]);
+        // log P's limits are left to the careful way (where its power is
+        // normal, a limit needs b near the ends of the range)
+        const bool limit = Tail::kUpper && (!settled & on_support(fp::bits_of(xi), fp::bits_of(ai), fp::bits_of(bi)) &
+                                            surely_limit<Tail::kUpper>(xi, ai, bi));
         const bool sure = surely_formula(xi, ai, bi);
         pending[i] = false;
         formula[n_formula] = static_cast<std::uint16_t>(i);
         careful[n_careful] = static_cast<std::uint16_t>(i);
-        n_formula += !settled & sure;
-        n_careful += !settled & !sure;
+        if (Tail::kUpper) {
+            limits[n_limits] = static_cast<std::uint16_t>(i);
+            n_limits += limit;
+        }
+        n_formula += !settled & !limit & sure;
+        n_careful += !settled & !limit & !sure;
+    }
+    if (n_limits > 0) {
+        const int direction = fp::direction();
+        int flags = 0;
+        for (std::ptrdiff_t k = 0; k < n_limits; ++k) {
+            const std::ptrdiff_t i = limits[k];
+            const bool huge = huge_limit<Tail::kUpper>(fp::load(x + i * x_step));
+            v[i] = fp::beyond_range_value(true, huge, direction);
+            flags |= fp::beyond_range_flags(huge);
+        }
+        fp::raise(flags);
     }
     for (std::ptrdiff_t k = 0; k < n_formula; ++k) {
         const std::ptrdiff_t i = formula[k];

@@ -65,6 +65,33 @@ inline bool surely_formula(std::uint64_t x, std::uint64_t a) noexcept {
     return fp::pin(fp::from_bits(a & ~fp::kSignBit) * static_cast<double>(e + 1)) <= 1020.0;
 }
 
+// Bounds of log2 |t| = log2 b - a log2 x from the exponent fields of a
+// point of the support, with x = (1 + f) 2^e (e <= log2 x < e + 1), b's
+// exponent eb likewise and 2^ea <= a: for x < 1, log2 |t| > eb - a (e + 1)
+// >= eb + 2^ea (-e - 1), which is `above`; for x >= 1, log2 |t| < eb + 1 -
+// a e <= eb + 1 - 2^ea e, which is `below`.  A subnormal x has log2 x <
+// -1022, a subnormal b log2 b in [-1074, -1022); ea is held within [-60,
+// 20], and a below 2^-60 counts as 0, so that every step is exact and
+// nothing raises a flag.
+struct ExponentBounds {
+    bool large;  // x >= 1
+    double above;
+    double below;
+};
+
+inline ExponentBounds exponent_bounds(std::uint64_t x, std::uint64_t a, std::uint64_t b) noexcept {
+    const int fx = fp::exponent_field(x);
+    const int fb = fp::exponent_field(b);
+    const int fa = fp::exponent_field(a);
+    const bool large = fx >= 1023;
+    const double eb_least = fb == 0 ? -1075.0 : fb - 1023;
+    const double eb_most = fb == 0 ? -1022.0 : fb - 1022;
+    const double k = large ? fx - 1023 : 1022 - fx;
+    const std::uint64_t ea_field = fa < 1023 - 60 ? 0 : static_cast<std::uint64_t>(fa < 1023 + 20 ? fa : 1023 + 20);
+    const double ak = k * fp::from_bits(ea_field << 52);
+    return {large, eb_least + ak, eb_most - ak};
+}
+
 struct Guess {
     int level;     // the lowest level the point may take
     bool certain;  // and it surely does

@@ -58,19 +58,27 @@ inline double power_of_two(int n) noexcept {
 // it lies beyond the largest finite number (huge) or below half the least
 // subnormal, with the flags it raises, overflow or underflow and inexact:
 // taken, not computed, since a processor takes thousands of cycles over an
-// underflowing operation.
-inline double beyond_range(bool negative, bool huge) noexcept {
-    raise(huge ? kOverflow | kInexact : kUnderflow | kInexact);
+// underflowing operation.  The value alone, the flags alone, and both.
+inline double beyond_range_value(bool negative, bool huge, int direction) noexcept {
     // By direction (nearest, upward, downward, toward zero), sign and size:
     // the bits of the magnitude.
     static constexpr std::uint64_t kMagnitudes[4][2][2] = {
-        {{0, kExponentBits}, {0, kExponentBits}},                                          // nearest
-        {{1, kExponentBits}, {0, UINT64_C(0x7fefffffffffffff)}},                           // upward
-        {{0, UINT64_C(0x7fefffffffffffff)}, {1, kExponentBits}},                           // downward
-        {{0, UINT64_C(0x7fefffffffffffff)}, {0, UINT64_C(0x7fefffffffffffff)}},           // toward zero
+        {{0, kExponentBits}, {0, kExponentBits}},                                // nearest
+        {{1, kExponentBits}, {0, UINT64_C(0x7fefffffffffffff)}},                 // upward
+        {{0, UINT64_C(0x7fefffffffffffff)}, {1, kExponentBits}},                 // downward
+        {{0, UINT64_C(0x7fefffffffffffff)}, {0, UINT64_C(0x7fefffffffffffff)}},  // toward zero
     };
     const std::uint64_t sign = static_cast<std::uint64_t>(negative) << 63;
-    return from_bits(kMagnitudes[direction()][negative][huge] | sign);
+    return from_bits(kMagnitudes[direction][negative][huge] | sign);
+}
+
+inline int beyond_range_flags(bool huge) noexcept {
+    return huge ? kOverflow | kInexact : kUnderflow | kInexact;
+}
+
+inline double beyond_range(bool negative, bool huge) noexcept {
+    raise(beyond_range_flags(huge));
+    return beyond_range_value(negative, huge, direction());
 }
 
 // m 2^e for 1/4 <= |m| < 4, rounded once: the multiplications by 2^1000 or
