@@ -20,6 +20,7 @@ set -euo pipefail
 : "${SOURCE_DIR:?}" "${WORK_DIR:?}" "${GENERATOR:?}" "${CC:?}" "${CXX:?}" "${COMPILER_ID:?}" "${SYSTEM:?}"
 : "${NM:?}" "${OBJDUMP:?}"
 src=$SOURCE_DIR work=$WORK_DIR
+version=$(sed -n '/^project(vorn/,/)/s/^ *VERSION \([0-9.]*\)$/\1/p' "$src/CMakeLists.txt")
 consumer=$src/tests/install/consumer
 read -r -a target_flags <<<"${TARGET_FLAGS:-}"
 read -r -a emulator <<<"${EMULATOR:-}"
@@ -141,7 +142,7 @@ for kind in $kinds; do
         shared_dir=$prefix/bin
         shared_lib=("$prefix/$libdir/libvorn.dll.a")
     elif [ "$kind" = shared ]; then
-        lib=$prefix/$libdir/libvorn.so.0.1.0
+        lib=$prefix/$libdir/libvorn.so.$version
         [ -f "$lib" ] || fail "no $lib"
         check_equal "libvorn.so -> libvorn.so.0" "$(readlink "$prefix/$libdir/libvorn.so")" libvorn.so.0
         check_equal "SONAME" "$("$READELF" -d "$lib" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')" libvorn.so.0
@@ -193,17 +194,17 @@ for kind in $kinds; do
     export LD_LIBRARY_PATH=$prefix/$libdir
     # find_package, from a C-only and from a C++-only project
     for lang in C CXX; do
-        program=$(cmake_consumer "$kind-$lang" "$prefix" "$lang") || fail "find_package(vorn 0.1) ($kind, $lang)"
+        program=$(cmake_consumer "$kind-$lang" "$prefix" "$lang") || fail "find_package(vorn ${version%.*}) ($kind, $lang)"
         run "$program" "$prefix/bin"
     done
     echo "ok: find_package consumers ($kind)"
     if cmake_consumer "$kind-wrong-version" "$prefix" C -DVORN_WANTED_VERSION=1.0 >/dev/null 2>&1; then
-        fail "find_package(vorn 1.0) accepted version 0.1.0"
+        fail "find_package(vorn 1.0) accepted version $version"
     fi
     echo "ok: find_package(vorn 1.0) refused"
 
     # pkg-config: vorn, and vorn-static for the static library
-    check_equal "pkg-config version" "$(pc_flags "$prefix" --modversion vorn)" 0.1.0
+    check_equal "pkg-config version" "$(pc_flags "$prefix" --modversion vorn)" "$version"
     module=$([ "$kind" = shared ] && echo vorn || echo vorn-static)
     read -r -a flags <<<"$(pc_flags "$prefix" --cflags --libs "$module")"
     "$CC" "${target_flags[@]}" -std=c99 "$consumer/consumer.c" "${flags[@]}" -lm -o "$work/pc-c-$kind$exe"

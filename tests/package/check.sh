@@ -21,6 +21,7 @@ if [ $# -ne 3 ]; then
     exit 2
 fi
 src=$(realpath "$1") build=$(realpath "$2") work=$(realpath -m "$3")
+version=$(sed -n '/^project(vorn/,/)/s/^ *VERSION \([0-9.]*\)$/\1/p' "$src/CMakeLists.txt")
 consumer=$src/tests/install/consumer
 rm -rf "$work"
 mkdir -p "$work"
@@ -33,15 +34,15 @@ fail() {
 cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; fail "cpack"; }
 arch=$(dpkg --print-architecture)
-lib_deb=$work/packages/libvorn0_0.1.0_$arch.deb
-dev_deb=$work/packages/libvorn-dev_0.1.0_$arch.deb
+lib_deb=$work/packages/libvorn0_${version}_$arch.deb
+dev_deb=$work/packages/libvorn-dev_${version}_$arch.deb
 if [ ! -f "$lib_deb" ] || [ ! -f "$dev_deb" ]; then
     ls "$work/packages"
     fail "the two packages were not written"
 fi
 echo "ok: $(basename "$lib_deb") $(basename "$dev_deb")"
 
-case "$(dpkg-deb -f "$dev_deb" Depends)" in "libvorn0 (= 0.1.0)"*) ;; *) fail "libvorn-dev does not depend on libvorn0 (= 0.1.0)" ;; esac
+case "$(dpkg-deb -f "$dev_deb" Depends)" in "libvorn0 (= $version)"*) ;; *) fail "libvorn-dev does not depend on libvorn0 (= $version)" ;; esac
 case "$(dpkg-deb -f "$lib_deb" Depends)" in *libc6*) ;; *) fail "libvorn0 does not depend on libc6" ;; esac
 echo "ok: dependencies"
 
@@ -63,7 +64,7 @@ for deb in "$lib_deb" "$dev_deb"; do
 done
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
 libdir=$root/usr/lib/$multiarch
-for f in "$libdir/libvorn.so.0.1.0" "$libdir/libvorn.a" "$libdir/cmake/vorn/vornConfig.cmake" \
+for f in "$libdir/libvorn.so.$version" "$libdir/libvorn.a" "$libdir/cmake/vorn/vornConfig.cmake" \
     "$libdir/pkgconfig/vorn.pc" "$libdir/pkgconfig/vorn-static.pc" "$root/usr/include/vorn/version.h" \
     "$root/usr/share/doc/libvorn0/copyright" "$root/usr/share/doc/libvorn-dev/changelog.gz" \
     "$root/usr/share/doc/libvorn-dev/README.md" "$root/usr/share/doc/libvorn-dev/docs/accuracy.md"; do
@@ -120,12 +121,12 @@ unset LD_LIBRARY_PATH PKG_CONFIG_PATH
 # The source tarball of the committed files builds the library, and says
 # how to make a tarball where there is no git checkout to make it from.
 cmake --build "$build" --target dist >/dev/null
-tarball=$build/vorn-0.1.0.tar.gz
+tarball=$build/vorn-$version.tar.gz
 tar -tzf "$tarball" >"$work/tarball.txt"
-grep -qx 'vorn-0.1.0/CMakeLists.txt' "$work/tarball.txt" || fail "no CMakeLists.txt in $tarball"
-grep -q '^vorn-0.1.0/build/' "$work/tarball.txt" && fail "$tarball holds build products"
+grep -qx "vorn-$version/CMakeLists.txt" "$work/tarball.txt" || fail "no CMakeLists.txt in $tarball"
+grep -q "^vorn-$version/build/" "$work/tarball.txt" && fail "$tarball holds build products"
 tar -xzf "$tarball" -C "$work"
-if ! cmake -S "$work/vorn-0.1.0" -B "$work/from-tarball" -G Ninja -DBUILD_TESTING=OFF >"$work/from-tarball.log" 2>&1 ||
+if ! cmake -S "$work/vorn-$version" -B "$work/from-tarball" -G Ninja -DBUILD_TESTING=OFF >"$work/from-tarball.log" 2>&1 ||
     ! cmake --build "$work/from-tarball" >>"$work/from-tarball.log" 2>&1; then
     cat "$work/from-tarball.log"
     fail "the tarball does not build"
