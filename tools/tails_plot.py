@@ -96,7 +96,8 @@ def svg(panels, path):
         x = left0 + 12 + 230 * i
         y = height - 12
         dash_attr = f' stroke-dasharray="{dash}"' if dash else ""
-        out.append(f'<line x1="{x}" y1="{y - 4}" x2="{x + 30}" y2="{y - 4}" stroke="{colour}" stroke-width="2"{dash_attr}/>')
+        out.append(f'<line x1="{x}" y1="{y - 4}" x2="{x + 30}" y2="{y - 4}" stroke="{colour}" '
+                   f'stroke-width="2"{dash_attr}/>')
         out.append(f'<text x="{x + 36}" y="{y}">{name}</text>')
     out.append(
         f'<text transform="translate(16 {top + ph / 2}) rotate(-90)" text-anchor="middle">'

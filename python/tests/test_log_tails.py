@@ -73,9 +73,9 @@ def budget(ref, d):
     use_saturated = (~normal | edge) & (powers > 4000)
     zero = np.zeros_like(x)
     bound_p = np.fmax.reduce([np.where(use_formula, formula_p, zero), np.where(use_rescaled, rescaled_p, zero),
-                                 np.where(use_saturated, 1.5, zero)])
+                              np.where(use_saturated, 1.5, zero)])
     bound_q = np.fmax.reduce([np.where(use_formula, formula_q, zero), np.where(use_rescaled, rescaled_q, zero),
-                                 np.where(use_saturated, saturated_q, zero)])
+                              np.where(use_saturated, saturated_q, zero)])
     return bound_p * (1 + 2.0 ** -30), bound_q * (1 + 2.0 ** -30)
 
 

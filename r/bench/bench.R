@@ -45,7 +45,8 @@ for (r in seq_len(runs)) {
 median_ns <- apply(times, 2, median)
 cat(sprintf("%s, %s elements, median of %d runs (ns per element)\n", R.version.string, format(n, big.mark = ","), runs))
 for (name in names(median_ns)) {
-    cat(sprintf("  %-20s %8.2f   (min %.2f, max %.2f)\n", name, median_ns[[name]], min(times[, name]), max(times[, name])))
+    cat(sprintf("  %-20s %8.2f   (min %.2f, max %.2f)\n", name, median_ns[[name]], min(times[, name]),
+                max(times[, name])))
 }
 ratio <- function(what, of, goal) {
     if (all(c(what, of) %in% names(median_ns))) {
