@@ -22,8 +22,6 @@
 //
 //     gumbel2_reference OUTPUT_FILE
 
-#include "mpfr_reference.h"
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +30,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "mpfr_reference.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ Reference evaluate(const Input& in) {
         mpfr_set_d(b, in.b, MPFR_RNDN);
         // A zero ternary value means the operation was exact: x^a and b/u can
         // be, and an exact value cannot be bracketed by an error bound.
-        const bool u_exact = mpfr_pow(u, x, a, MPFR_RNDN) == 0;             // else relative error < 2^(1-prec)
+        const bool u_exact = mpfr_pow(u, x, a, MPFR_RNDN) == 0;  // else relative error < 2^(1-prec)
         if (mpfr_inf_p(u)) {
             return beyond_mpfr(in);
         }
