@@ -140,7 +140,10 @@ inline double rounded_quotient(Scaled n, Scaled d, bool negative) noexcept {
     const int k_n = k / 2;
     const double numerator = pin(pin(sign * n.m) * power_of_two(k_n));
     const double denominator = pin(d.m * power_of_two(k_n - k));
-    return pin(numerator / denominator);
+    // The unit's binary64 division: on x87 the x87's would round a quotient
+    // in the subnormal range twice, to 53 bits and then on the store, and
+    // might raise no underflow.
+    return negated_quotient(value_of(negate(numerator)), value_of(denominator));
 }
 
 inline Scaled product(Scaled p, Scaled q) noexcept {

@@ -115,11 +115,19 @@ inline bool exponent_at(double z, double c, fp::Scaled* t) noexcept {
     return true;
 }
 
-// A function at a point whose z (and maybe d) is carried as m 2^e.
+// z = d / s as m 2^e.
+inline fp::Scaled scaled_z(fp::Scaled d, double s) noexcept {
+    const fp::Binary64 binary64;
+    return fp::quotient_positive(d, fp::decompose(s));
+}
+
+// A function at a point whose z (and maybe d) is carried as m 2^e.  (A z
+// in range after all goes to the type-2 Gumbel tails outside the scope of
+// binary64 arithmetic, in which the formula's pow must not run: an x87
+// math library computes in extended precision.)
 template <int kFunction>
 __attribute__((__noinline__)) double scaled_point(fp::Scaled d, double c, double s) noexcept {
-    const fp::Binary64 binary64;
-    const fp::Scaled z = fp::quotient_positive(d, fp::decompose(s));
+    const fp::Scaled z = scaled_z(d, s);
     const bool z_normal = z.e >= -1022.0 && z.e <= 1023.0;  // after all
     if (z_normal && kFunction != kPdf && kFunction != kLogPdf) {
         const fp::value zv = fp::value_of(fp::scale(z.m, z.e));
@@ -132,6 +140,7 @@ __attribute__((__noinline__)) double scaled_point(fp::Scaled d, double c, double
             default: return g::evaluate_log<g::LogUpper>(zv, cv, one);
         }
     }
+    const fp::Binary64 binary64;
     fp::Scaled t;
     if (z_normal ? exponent_at(fp::scale(z.m, z.e), c, &t) : exponent_of(z, c, &t)) {
         switch (kFunction) {
@@ -185,7 +194,6 @@ inline double point(fp::value xv, fp::value cv, fp::value locv, fp::value sv) no
     switch (kFunction) {
         case kPdf:
         case kLogPdf: {
-            const fp::Binary64 binary64;
             using D = g::Density<kFunction == kLogPdf>;
             double v;
             return D::first_inside(zv, d, cv, one, &v) ? v : D::second(v, d, c);

@@ -169,13 +169,15 @@ struct Density {
         return first_inside(x, fp::double_of(x), a, b, v);
     }
 
+    // (In a scope of binary64 arithmetic of its own, which pow, above, must
+    // not run in: an x87 math library computes in extended precision.)
     static double second(double t, double d, double a) noexcept {
+        const fp::Binary64 binary64;
         const double factor = fp::pin(fp::pin(a / d) * fp::negate(t));
         return kLog ? fp::pin(t + fp::log(factor)) : fp::pin(factor * fp::exp(t));
     }
 
     static double point(fp::value x, fp::value a, fp::value b) noexcept {
-        const fp::Binary64 binary64;
         double v;
         return first(x, a, b, &v) ? v : second(v, fp::double_of(x), fp::double_of(a));
     }
@@ -185,7 +187,6 @@ struct Density {
                                                          const char* a, std::ptrdiff_t a_step, const char* b,
                                                          std::ptrdiff_t b_step, char* out,
                                                          std::ptrdiff_t out_step) noexcept {
-        const fp::Binary64 binary64;
         double v[array::kBlock];
         std::uint16_t pending[array::kBlock];
         std::ptrdiff_t n = 0;
