@@ -44,9 +44,8 @@ struct AtTheEnds {
 };
 
 const AtTheEnds kOfX[] = {
-    {{"pdf", g::pdf}, 0.0, 0.0},          {{"log_pdf", g::log_pdf}, -kInf, -kInf},
-    {{"cdf", g::cdf}, 0.0, 1.0},          {{"sf", g::sf}, 1.0, 0.0},
-    {{"log_cdf", g::log_cdf}, -kInf, 0.0}, {{"log_sf", g::log_sf}, 0.0, -kInf},
+    {{"pdf", g::pdf}, 0.0, 0.0}, {{"log_pdf", g::log_pdf}, -kInf, -kInf}, {{"cdf", g::cdf}, 0.0, 1.0},
+    {{"sf", g::sf}, 1.0, 0.0},   {{"log_cdf", g::log_cdf}, -kInf, 0.0},   {{"log_sf", g::log_sf}, 0.0, -kInf},
 };
 
 // The quantiles, with the ends of their domain: x at the bottom and the top
@@ -121,7 +120,8 @@ TEST(Distribution, SettledPointsRaiseNothing) {
         for (const AtTheEnds& f : kOfX) {
             std::feclearexcept(kFlags);
             (void)vorn_test::opaque(f.f.fn(pt[0], pt[1], pt[2]));
-            EXPECT_EQ(std::fetestexcept(kFlags), 0) << f.f.name << "(" << pt[0] << ", " << pt[1] << ", " << pt[2] << ")";
+            EXPECT_EQ(std::fetestexcept(kFlags), 0)
+                << f.f.name << "(" << pt[0] << ", " << pt[1] << ", " << pt[2] << ")";
         }
     }
     for (const Quantile& f : kOfP) {
@@ -183,8 +183,7 @@ TEST(Distribution, TailsWhereThePowerLeavesTheRange) {
         {"log_pdf(1e200, 2, 1)", g::log_pdf(1e200, 2.0, 1.0), std::log(2.0) - 600.0 * std::log(10.0), 4e-16},
         // x^a = 2^-1080: t = -2^-1070 / 2^-1080 = -1024, and the density
         // 2 b x^-3 e^t = 2^551 e^-1024.
-        {"pdf(2^-540, 2, 2^-1070)", g::pdf(0x1p-540, 2.0, 0x1p-1070), std::exp(551.0 * std::log(2.0) - 1024.0),
-         1e-13},
+        {"pdf(2^-540, 2, 2^-1070)", g::pdf(0x1p-540, 2.0, 0x1p-1070), std::exp(551.0 * std::log(2.0) - 1024.0), 1e-13},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.got / c.want, 1.0, c.tolerance) << c.what << " = " << show(c.got) << ", want " << show(c.want);

@@ -211,6 +211,15 @@ inline void apply(std::ptrdiff_t n, const void* x, std::ptrdiff_t x_step, const 
     array::for_each_block4<&block<static_cast<int>(F)>>(n, arrays);
 }
 
+// Contiguous arrays of n points.
+template <Function F>
+inline void apply(std::ptrdiff_t n, const double* x, const double* c, const double* loc, const double* s,
+                  double* out) noexcept {
+    constexpr std::ptrdiff_t kStep = sizeof(double);
+    apply<F>(n, static_cast<const void*>(x), kStep, static_cast<const void*>(c), kStep, static_cast<const void*>(loc),
+             kStep, static_cast<const void*>(s), kStep, static_cast<void*>(out), kStep);
+}
+
 }  // namespace
 }  // namespace frechet
 }  // namespace vorn

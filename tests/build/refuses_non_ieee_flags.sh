@@ -86,6 +86,21 @@ done
 for flag in $units; do
     expect_refusal "$flag" "vorn computes with"
 done
+# A caller of the header-only C++ API compiles the same arithmetic: it is
+# refused the same flags.
+printf '#include <vorn/gumbel2.hpp>\ndouble f(double x) { return vorn::gumbel2::log_Q(x, 2.0, 1.0); }\n' \
+    >"$work/api.cpp"
+compile_api() { # flags...
+    "$cxx" "${target_flags[@]}" -std=c++17 -O2 -I"$src/include" "$@" -c "$work/api.cpp" -o "$work/api.o"
+}
+compile_api || fail "a caller of <vorn/gumbel2.hpp> does not compile without extra flags"
+for flag in $refused $units; do
+    if compile_api "$flag" 2>"$work/api.log"; then
+        fail "$cxx $flag: a caller of <vorn/gumbel2.hpp> compiled, want the refusal"
+    fi
+    grep -q "IEEE 754 semantics\|vorn computes with" "$work/api.log" || { cat "$work/api.log"; fail "$cxx $flag: no clear refusal"; }
+    echo "ok: $flag refused to a caller of <vorn/gumbel2.hpp>"
+done
 for flag in $neutral; do
     compile "$work/flag.o" "$flag" 2>"$work/flag.log" || { cat "$work/flag.log"; fail "$cxx $flag: refused"; }
     code "$work/flag.o" >"$work/flag.s"
