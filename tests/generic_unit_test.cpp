@@ -36,9 +36,6 @@ double point(std::mt19937_64& rng, bool bits) {
 }
 
 TEST(GenericUnit, SameBitsAndFlagsAsThisProcessorsUnit) {
-#if VORN_FP_X87
-    GTEST_SKIP() << "x87 code needs its own unit: the generic one would load its arguments onto the x87 stack";
-#endif
     constexpr int kFlags = FE_INEXACT | FE_UNDERFLOW | FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
     std::mt19937_64 rng(81);
     std::uniform_real_distribution<double> unit(0.0, 1.0);

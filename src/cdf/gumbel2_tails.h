@@ -31,6 +31,15 @@ inline double tiny_positive() noexcept {
     return fp::scale(1.0, -2200.0);
 }
 
+// e^t and -expm1(t) as the tails take them, in a scope of binary64
+// arithmetic: through fp/, which calls an x87 math library at the extended
+// precision it computes in (the formula's steps call it in the caller's
+// environment).
+template <class Tail>
+inline double tail_of(double t) noexcept {
+    return Tail::kUpper ? fp::negate(fp::expm1(t)) : fp::exp(t);
+}
+
 // exp(-|t|) and 1 - exp(-|t|) from |t| = m 2^e.
 inline double lower_scaled(fp::Scaled t) noexcept {
     if (t.e >= 1024.0) {
@@ -39,7 +48,7 @@ inline double lower_scaled(fp::Scaled t) noexcept {
     if (t.e < -1022.0) {
         return nearly_one();
     }
-    return Lower::from_exponent(fp::scale(-t.m, t.e));
+    return tail_of<Lower>(fp::scale(-t.m, t.e));
 }
 
 inline double upper_scaled(fp::Scaled t) noexcept {
@@ -49,22 +58,23 @@ inline double upper_scaled(fp::Scaled t) noexcept {
     if (t.e < -1022.0) {
         return fp::scale(t.m, t.e);  // |t| (1 - |t|/2 ...) rounds as |t|
     }
-    return Upper::from_exponent(fp::scale(-t.m, t.e));
+    return tail_of<Upper>(fp::scale(-t.m, t.e));
 }
 
 template <class Tail>
 __attribute__((__noinline__)) double tail_located(double x, double a, double b) noexcept {
+    const fp::Binary64 binary64;
     const Located p = locate(x, a, b);
     switch (p.level) {
-        case kFormula: return Tail::from_exponent(fp::pin(fp::negated_quotient(fp::value_of(b), fp::value_of(p.u))));
+        case kFormula: return tail_of<Tail>(fp::pin(fp::negated_quotient(fp::value_of(b), fp::value_of(p.u))));
         case kBeyond:
             // |t| below 2^-3000 (x > 1) or above 2^3000, rounded.
-            return Tail::from_exponent(p.large ? fp::scale(-1.0, -2200.0) : fp::scale(-1.0, 2200.0));
+            return tail_of<Tail>(p.large ? fp::scale(-1.0, -2200.0) : fp::scale(-1.0, 2200.0));
         default:
             // The formula's steps on t rounded once from its quotient: the
             // same roundings as at level 0, so that the tails keep their
             // order across the levels' edges in every mode.
-            return Tail::from_exponent(minus_t(p));
+            return tail_of<Tail>(minus_t(p));
     }
 }
 
