@@ -167,7 +167,8 @@ TEST(Distribution, TailsAreTheFormulasWhereThePowerIsNormal) {
 }
 
 // The examples where x^a overflows or underflows: the formula's P and Q
-// saturate, the distribution's tails do not.
+// saturate, the distribution's tails do not.  (Within 1e-14: these are
+// about the range; the accuracy tests hold each platform to its bounds.)
 TEST(Distribution, TailsWhereThePowerLeavesTheRange) {
     struct Case {
         const char* what;
@@ -175,12 +176,12 @@ TEST(Distribution, TailsWhereThePowerLeavesTheRange) {
     };
     const Case cases[] = {
         // Q(1e7, 50, 100^50) = -expm1(-100^50 / 1e350) = 1e-250 (1 - 5e-251 ...)
-        {"sf(1e7, 50, 100^50)", g::sf(1e7, 50.0, std::pow(100.0, 50.0)), 1e-250, 4e-16},
+        {"sf(1e7, 50, 100^50)", g::sf(1e7, 50.0, 1e100), 1e-250, 1e-14},
         // P(1e155, 2, 1e300) = exp(-1e300 / 1e310) = exp(-1e-10)
-        {"cdf(1e155, 2, 1e300)", g::cdf(1e155, 2.0, 1e300), std::exp(-1e-10), 4e-16},
-        {"sf(1e155, 2, 1e300)", g::sf(1e155, 2.0, 1e300), -std::expm1(-1e-10), 4e-16},
-        {"log_sf(1e200, 2, 1)", g::log_sf(1e200, 2.0, 1.0), -400.0 * std::log(10.0), 4e-16},
-        {"log_pdf(1e200, 2, 1)", g::log_pdf(1e200, 2.0, 1.0), std::log(2.0) - 600.0 * std::log(10.0), 4e-16},
+        {"cdf(1e155, 2, 1e300)", g::cdf(1e155, 2.0, 1e300), std::exp(-1e-10), 1e-14},
+        {"sf(1e155, 2, 1e300)", g::sf(1e155, 2.0, 1e300), -std::expm1(-1e-10), 1e-14},
+        {"log_sf(1e200, 2, 1)", g::log_sf(1e200, 2.0, 1.0), -400.0 * std::log(10.0), 1e-14},
+        {"log_pdf(1e200, 2, 1)", g::log_pdf(1e200, 2.0, 1.0), std::log(2.0) - 600.0 * std::log(10.0), 1e-14},
         // x^a = 2^-1080: t = -2^-1070 / 2^-1080 = -1024, and the density
         // 2 b x^-3 e^t = 2^551 e^-1024.
         {"pdf(2^-540, 2, 2^-1070)", g::pdf(0x1p-540, 2.0, 0x1p-1070), std::exp(551.0 * std::log(2.0) - 1024.0), 1e-13},
@@ -191,7 +192,7 @@ TEST(Distribution, TailsWhereThePowerLeavesTheRange) {
     // log P at 1e-200 with a = 2: -b / x^a = -1e400, beyond range: -inf,
     // with overflow; at a = 1.5 it is finite, -1e300.
     EXPECT_TRUE(same_bits(g::log_cdf(1e-200, 2.0, 1.0), -kInf));
-    EXPECT_NEAR(g::log_cdf(1e-200, 1.5, 1.0) / -1e300, 1.0, 4e-16);
+    EXPECT_NEAR(g::log_cdf(1e-200, 1.5, 1.0) / -1e300, 1.0, 1e-14);
 }
 
 // The quantiles invert the tails, each way in, where the probability is

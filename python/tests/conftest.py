@@ -25,6 +25,10 @@ class CLibrary:
             fn = getattr(self._lib, name)
             fn.argtypes = [ctypes.c_size_t, pointer, pointer, pointer, pointer]
             fn.restype = None
+        for name, arity in (("vorn_test_gumbel2", 3), ("vorn_test_frechet", 4)):
+            fn = getattr(self._lib, name)
+            fn.argtypes = [ctypes.c_int, ctypes.c_size_t] + [pointer] * (arity + 1)
+            fn.restype = None
         self._lib.vorn_test_set_rounding.argtypes = [ctypes.c_int]
         self._lib.vorn_test_set_rounding.restype = ctypes.c_int
 
@@ -46,6 +50,26 @@ class CLibrary:
     def logQ(self, x, a, b):
         return self._call(self._lib.vorn_test_logQ, x, a, b)
 
+    #: The functions of vorn::gumbel2 and vorn::frechet, by the names of
+    #: vorn.dist's ufuncs, in the order of the C++ API's Function enums.
+    GUMBEL2 = ("P", "Q", "logP", "logQ", "pdf", "logpdf", "cdf", "sf", "logcdf", "logsf", "ppf", "isf",
+               "ppf_from_log", "isf_from_log")
+    FRECHET = ("pdf", "logpdf", "cdf", "sf", "logcdf", "logsf", "ppf", "isf", "ppf_from_log", "isf_from_log")
+
+    def gumbel2(self, name, x, a, b):
+        """vorn::gumbel2's function of that name at each point."""
+        x, a, b = (np.ascontiguousarray(v, dtype=np.float64) for v in np.broadcast_arrays(x, a, b))
+        out = np.empty_like(x)
+        self._lib.vorn_test_gumbel2(self.GUMBEL2.index(name), x.size, x, a, b, out)
+        return out
+
+    def frechet(self, name, x, c, loc, s):
+        """vorn::frechet's function of that name at each point."""
+        x, c, loc, s = (np.ascontiguousarray(v, dtype=np.float64) for v in np.broadcast_arrays(x, c, loc, s))
+        out = np.empty_like(x)
+        self._lib.vorn_test_frechet(self.FRECHET.index(name), x.size, x, c, loc, s, out)
+        return out
+
     def set_rounding(self, mode):
         assert self._lib.vorn_test_set_rounding(MODES.index(mode)) == 0
 
@@ -66,11 +90,11 @@ def clib(tmp_path_factory):
     cxx_flags = [cxx, "-std=c++17", "-O2", "-fPIC", "-fno-exceptions", "-I", str(include)]
     subprocess.run(cxx_flags + ["-c", str(ROOT / "src" / "cdf" / "gumbel2.cpp"), "-o", str(out / "gumbel2.o")],
                    check=True)
-    subprocess.run(cxx_flags + ["-c", str(here / "reference_log.cpp"), "-o", str(out / "reference_log.o")], check=True)
+    subprocess.run(cxx_flags + ["-c", str(here / "reference_api.cpp"), "-o", str(out / "reference_api.o")], check=True)
     subprocess.run([cc, "-std=c99", "-O2", "-fPIC", "-I", str(include), "-c", str(here / "reference.c"), "-o",
                     str(out / "reference.o")], check=True)
     subprocess.run([cxx, "-shared", "-o", str(out / "libreference.so"), str(out / "gumbel2.o"),
-                    str(out / "reference_log.o"), str(out / "reference.o"), "-lm"], check=True)
+                    str(out / "reference_api.o"), str(out / "reference.o"), "-lm"], check=True)
     lib = CLibrary(out / "libreference.so")
     yield lib
     lib.set_rounding("nearest")

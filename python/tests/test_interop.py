@@ -6,6 +6,8 @@ import ctypes
 import importlib
 import pathlib
 import re
+import subprocess
+import sys
 
 import numpy as np
 import pytest
@@ -41,6 +43,25 @@ def test_c_functions_are_the_ufuncs():
         assert same_bits(got, want)[0], name
     with pytest.raises(ValueError, match="no C function"):
         vorn.capi.address("gumbel2_R")
+
+
+@pytest.mark.parametrize("form", ["import vorn; vorn.capi.address('gumbel2_Q')",
+                                  "from vorn import capi; capi.address('gumbel2_Q')",
+                                  "from vorn import *; capi.address('gumbel2_Q')",
+                                  "import vorn.capi; vorn.capi.address('gumbel2_Q')",
+                                  "import vorn; vorn.stats.frechet.sf(2.0, 1.0)",
+                                  "from vorn import stats; stats.frechet.sf(2.0, 1.0)"])
+def test_every_import_form(form):
+    # Each in a process of its own, where nothing is imported yet.
+    subprocess.run([sys.executable, "-c", form], check=True, capture_output=True)
+
+
+def test_the_numba_example_of_the_docs():
+    pytest.importorskip("numba")
+    import doctest
+
+    failures, tried = doctest.testmod(vorn.capi, optionflags=doctest.NORMALIZE_WHITESPACE)
+    assert tried >= 5 and failures == 0
 
 
 def test_numba_calls_the_c_functions():

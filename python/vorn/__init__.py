@@ -17,11 +17,16 @@ as C function pointers, for numba, cffi and ctypes.
 """
 
 import importlib
+import importlib.util
 
 from . import cdf, dist
 from ._version import __version__
 
-__all__ = ["cdf", "dist", "stats", "capi", "__version__"]
+# "from vorn import *" imports vorn.stats only where SciPy is there to
+# import it with.
+__all__ = ["cdf", "dist", "capi", "__version__"]
+if importlib.util.find_spec("scipy") is not None:
+    __all__.insert(2, "stats")
 
 
 def __getattr__(name):

@@ -16,9 +16,11 @@ directly: numba, cffi, ctypes.
     ...     return out
     >>> upper_tail(np.array([1, 10, 100]), 2.0, 1.0)
     array([6.32120559e-01, 9.95016625e-03, 9.99950002e-05])
+    >>> upper_tail(np.array([1, 10, 100], dtype=np.float32), 2.0, 1.0)
+    array([6.32120559e-01, 9.95016625e-03, 9.99950002e-05])
 
-(The output array is float64 whatever x is: np.empty_like(x) of an integer x
-would be an integer array.)  numba also finds the functions through the
+(The output array is float64 whatever x is: np.empty_like(x) of an integer
+or float32 x would be an integer or float32 array.)  numba also finds the functions through the
 modules' ``__pyx_capi__``, as Cython modules export theirs:
 ``numba.extending.get_cython_function_address("vorn.cdf", "gumbel2_Q")`` is
 ``vorn.capi.address("gumbel2_Q")``.  The pointers stay valid while the

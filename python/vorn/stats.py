@@ -93,6 +93,20 @@ class frechet_gen(_stats.rv_continuous):
     def _entropy(self, c):
         return 1 + _EULER + _EULER / c - np.log(c)
 
+    def _fitstart(self, data, args=None):
+        # log(x - loc) of a Frechet variate is a Gumbel (maximum) variate
+        # with location log(scale) and scale 1/c: its mean is log(scale) +
+        # gamma/c, its variance pi^2 / (6 c^2).  loc starts at 0, or below
+        # the data where some are not positive.  (The moments the generic
+        # start uses are infinite for c <= 2.)
+        data = np.asarray(data, dtype=np.float64)
+        low = np.min(data)
+        loc = 0.0 if low > 0 else low - max(1.0, np.ptp(data))
+        logs = np.log(data - loc)
+        spread = np.std(logs)
+        c = np.pi / (np.sqrt(6.0) * spread) if spread > 0 else 1.0
+        return c, loc, float(np.exp(np.mean(logs) - _EULER / c))
+
     # The public methods straight to the four-argument ufuncs, past
     # rv_continuous's generic argument handling, which would cost more than
     # the functions themselves and round (x - loc) / scale beyond range.

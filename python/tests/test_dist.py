@@ -1,0 +1,140 @@
+"""vorn.dist: each ufunc is the C++ API's function bit for bit, at points
+over the whole range and at special values, in every rounding mode (the
+C++ tests hold those to MPFR's values and their semantics); the ufunc
+machinery around them (broadcasting, dtypes, errstate, dask); and the
+answers the formulas a numpy user would write miss."""
+
+import numpy as np
+import pytest
+
+import vorn.cdf
+import vorn.dist as d
+
+from conftest import MODES
+
+GUMBEL2 = ("pdf", "logpdf", "cdf", "sf", "logcdf", "logsf", "ppf", "isf", "ppf_from_log", "isf_from_log")
+
+
+def points(n, seed):
+    """x log-uniform over [1e-300, 1e300] with special values among them, a
+    and b over wide ranges with invalid ones; probabilities and their logs
+    for the quantiles."""
+    rng = np.random.default_rng(seed)
+    x = 10.0 ** rng.uniform(-300, 300, n)
+    a = 10.0 ** rng.uniform(-2, 2, n)
+    b = 10.0 ** rng.uniform(-100, 100, n)
+    special = np.array([0.0, -0.0, -1.0, np.inf, -np.inf, np.nan, 5e-324, 1.7976931348623157e308])
+    x[: special.size] = special
+    a[special.size: 2 * special.size] = special
+    b[2 * special.size: 3 * special.size] = special
+    p = rng.uniform(0, 1, n)
+    p[:6] = [0.0, 1.0, -0.5, 1.5, np.nan, 5e-324]
+    lp = -(10.0 ** rng.uniform(-30, 30, n))
+    lp[:4] = [0.0, -np.inf, 0.5, np.nan]
+    return x, a, b, p, lp
+
+
+def first_of(name, x, p, lp):
+    if name.startswith(("ppf", "isf")):
+        return lp if name.endswith("from_log") else p
+    return x
+
+
+@pytest.mark.parametrize("mode", MODES)
+def test_ufuncs_are_the_cpp_functions(clib, rounding, mode):
+    x, a, b, p, lp = points(3000, 1)
+    loc = np.where(np.arange(x.size) % 3 == 0, 0.0, -(10.0 ** np.linspace(-5, 5, x.size)))
+    rounding(mode)
+    with np.errstate(all="ignore"):
+        for name in GUMBEL2:
+            v = first_of(name, x, p, lp)
+            got = getattr(d, "gumbel2_" + name)(v, a, b)
+            want = clib.gumbel2(name, v, a, b)
+            np.testing.assert_array_equal(got.view(np.uint64), want.view(np.uint64), err_msg=f"gumbel2_{name}, {mode}")
+            got = getattr(d, "frechet_" + name)(v, a, loc, b)
+            want = clib.frechet(name, v, a, loc, b)
+            np.testing.assert_array_equal(got.view(np.uint64), want.view(np.uint64), err_msg=f"frechet_{name}, {mode}")
+
+
+def test_tails_are_the_formulas_where_the_power_is_normal():
+    rng = np.random.default_rng(2)
+    x = 10.0 ** rng.uniform(-30, 30, 5000)
+    a = rng.uniform(0.2, 5, 5000)
+    b = rng.uniform(0.2, 5, 5000)
+    np.testing.assert_array_equal(d.gumbel2_cdf(x, a, b), vorn.cdf.gumbel2_P(x, a, b))
+    np.testing.assert_array_equal(d.gumbel2_sf(x, a, b), vorn.cdf.gumbel2_Q(x, a, b))
+    np.testing.assert_array_equal(d.gumbel2_logsf(x, a, b), vorn.cdf.gumbel2_logQ(x, a, b))
+
+
+def test_semantics():
+    # Invalid parameters: NaN, silently (as scipy.special's functions).
+    with np.errstate(all="raise"):
+        assert np.isnan(d.gumbel2_pdf(2.0, -1.0, 1.0))
+        assert np.isnan(d.gumbel2_cdf(2.0, 1.0, np.inf))
+        assert np.isnan(d.frechet_sf(2.0, 1.0, np.inf, 1.0))
+        assert np.isnan(d.gumbel2_ppf(1.5, 2.0, 1.0))
+        assert np.isnan(d.gumbel2_ppf_from_log(0.5, 2.0, 1.0))
+    # Outside the support, the limits; the quantiles' ends.
+    np.testing.assert_array_equal(d.gumbel2_cdf([-1.0, 0.0, np.inf], 2.0, 1.0), [0.0, 0.0, 1.0])
+    np.testing.assert_array_equal(d.gumbel2_logsf([-1.0, np.inf], 2.0, 1.0), [0.0, -np.inf])
+    np.testing.assert_array_equal(d.gumbel2_pdf([-1.0, 0.0, np.inf], 2.0, 1.0), [0.0, 0.0, 0.0])
+    np.testing.assert_array_equal(d.gumbel2_ppf([0.0, 1.0], 2.0, 1.0), [0.0, np.inf])
+    np.testing.assert_array_equal(d.gumbel2_isf([0.0, 1.0], 2.0, 1.0), [np.inf, 0.0])
+    np.testing.assert_array_equal(d.frechet_ppf([0.0, 1.0], 2.0, -3.0, 1.0), [-3.0, np.inf])
+
+
+def test_where_the_formulas_fail():
+    with np.errstate(all="ignore"):
+        # The upper tail where x^a overflows, and where 1 - P is 0.
+        assert d.gumbel2_sf(1e7, 50.0, 100.0 ** 50) == pytest.approx(1e-250, rel=1e-15)
+        assert -np.expm1(-np.float64(100.0) ** 50 / np.float64(1e7) ** 50) == 0.0
+        assert d.gumbel2_cdf(1e155, 2.0, 1e300) == pytest.approx(np.exp(-1e-10), rel=1e-15)
+        # The log density where the density underflows.
+        assert d.gumbel2_logpdf(1e200, 2.0, 1.0) == pytest.approx(np.log(2.0) - 600 * np.log(10.0), rel=1e-15)
+        # The quantile where b / w overflows.
+        assert d.gumbel2_ppf_from_log(-1e-300, 3.0, 1e300) == pytest.approx(1e200, rel=1e-15)
+        # The Frechet log tails where (x - loc) / scale overflows or underflows.
+        assert d.frechet_logsf(1e300, 0.05, 0.0, 1e-10) == pytest.approx(-0.05 * 310 * np.log(10.0), rel=1e-14)
+        assert d.frechet_logcdf(1e-300, 0.1, 0.0, 1e30) == pytest.approx(-1e33, rel=1e-14)
+
+
+def test_ufunc_machinery():
+    x = np.array([[0.5, 1.0, 2.0]])
+    a = np.array([[1.0], [2.0]])
+    out = np.full((2, 3), -1.0)
+    r = d.gumbel2_sf(x, a, 1.0, out=out)
+    assert r is out and out.shape == (2, 3)
+    np.testing.assert_array_equal(out[1], d.gumbel2_sf(x[0], 2.0, 1.0))
+    # float32 and integers are computed in float64; a scalar gives a scalar.
+    assert d.gumbel2_pdf(np.float32(2.0), 2, 1).dtype == np.float64
+    assert isinstance(d.gumbel2_ppf(0.5, 2.0, 1.0), float)
+    assert d.frechet_cdf(np.arange(1, 4), 2, 0, 1).dtype == np.float64
+    # where=: the other elements of out are left alone.
+    out = np.full(3, 7.0)
+    d.gumbel2_logcdf([1.0, 2.0, 3.0], 2.0, 1.0, out=out, where=[True, False, True])
+    assert out[1] == 7.0
+    # long double is refused rather than rounded silently.
+    with pytest.raises(TypeError):
+        d.gumbel2_pdf(np.array([1.0], dtype=np.longdouble), 2.0, 1.0)
+    assert d.gumbel2_pdf.nin == 3 and d.frechet_pdf.nin == 4
+    # numpy's signature names the inputs x1, x2, x3; the docstring says
+    # which is which.
+    assert "x1 : array_like\n    x," in d.gumbel2_pdf.__doc__
+    assert "x2, x3, x4 : array_like\n    c, loc and scale" in d.frechet_pdf.__doc__
+
+
+def test_floating_point_errors_follow_errstate():
+    # An overflowing log P raises overflow, as numpy's own ufuncs report it.
+    with np.errstate(over="raise"):
+        with pytest.raises(FloatingPointError):
+            d.gumbel2_logcdf(1e-200, 2.0, 1.0)
+    with np.errstate(all="raise"):
+        d.gumbel2_logcdf(1e-200, 1.5, 1.0)  # finite, -1e300: nothing raised
+
+
+def test_dask_arrays_stay_lazy():
+    da = pytest.importorskip("dask.array")
+    x = da.from_array(10.0 ** np.linspace(-3, 3, 1000), chunks=100)
+    lazy = d.frechet_logsf(x, 2.0, 0.0, 1.5)
+    assert isinstance(lazy, da.Array)
+    np.testing.assert_array_equal(lazy.compute(), d.frechet_logsf(x.compute(), 2.0, 0.0, 1.5))
