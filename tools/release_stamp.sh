@@ -3,7 +3,9 @@
 # tools/release.env (date, repository, bug reports) into every file that
 # carries them: R's DESCRIPTION and CITATION, CITATION.cff and the man
 # pages; the changelogs' entries for the version (CHANGELOG.md, r/NEWS.md,
-# the Debian changelog), written by hand, must exist.  The C header and the
+# the Debian changelog), written by hand, must exist, and the file names
+# README.md and docs/ give (vorn-X.Y.Z.tar.gz and the like) be this
+# version's.  The C header and the
 # Debian packages take the version from CMake, the Python package from
 # CMakeLists.txt when it is built.  With --check, changes nothing and fails
 # if any file differs from what it would write.
@@ -56,6 +58,13 @@ if ! head -n 1 cmake/debian/changelog | grep -q "^vorn ($version) "; then
 fi
 if ! grep -q "^## $version ($VORN_RELEASE_DATE)$" CHANGELOG.md; then
     echo "CHANGELOG.md has no section \"## $version ($VORN_RELEASE_DATE)\"" >&2
+    status=1
+fi
+# The file names the README and the documents give: this version's.
+stale=$(grep -o 'vorn[-_][0-9][0-9]*\.[0-9][0-9]*\.[0-9][0-9]*' README.md docs/*.md | grep -v "[-_]$version\$" || true)
+if [ -n "$stale" ]; then
+    echo "names of another version than $version:" >&2
+    printf '%s\n' "$stale" >&2
     status=1
 fi
 if ! grep -q "^# vorn $version$" r/NEWS.md; then

@@ -1,18 +1,20 @@
 """Time per element of vorn.cdf's ufuncs against what Python users have, and
 against the floors of their own math calls.
 
-In one process, on the same 10^6 inputs (x log-uniform over [1e-3, 1e3], a
-and b uniform over [0.2, 5]): vorn's four ufuncs; scipy.stats.invweibull's
-cdf, sf, logcdf and logsf, with the scale b**(1/a) computed beforehand; the
-numpy formulas np.exp(-b / np.power(x, a)) and -np.expm1(-b / np.power(x, a)),
-which call the same math functions; C loops of the same calls (floors.c,
+In one process, on the same 10^6 inputs of a workload (narrow: x
+log-uniform over [1e-3, 1e3]; wide: over [1e-300, 1e300]; a and b uniform
+over [0.2, 5]): vorn's four ufuncs; scipy.stats.invweibull's cdf, sf,
+logcdf and logsf, with the scale b**(1/a) computed beforehand; the numpy
+formulas np.exp(-b / np.power(x, a)) and -np.expm1(-b / np.power(x, a)),
+which call the same math functions, and for the log tails -b * x**-a and
+np.log(-np.expm1(-b * x**-a)); C loops of the same calls (floors.c,
 compiled here with the C compiler), point by point and in two passes; and
 vorn's blocked loop called directly on the arrays, without the ufunc
 machinery.  Each is run REPEATS times, the runs interleaved; the medians are
 printed in ns per element, with the ratios the goals are about, and then the
 upper tail split over threads.
 
-    python bench_ufuncs.py [REPEATS]
+    python bench_ufuncs.py [narrow|wide] [REPEATS]
     python bench_ufuncs.py --smoke     (10^4 elements, once: that it runs)
 """
 
@@ -35,9 +37,9 @@ import vorn.cdf
 N = 1_000_000  # --smoke: 10_000
 
 
-def inputs():
+def inputs(wide):
     rng = np.random.default_rng(20261222)
-    x = 10.0 ** rng.uniform(-3.0, 3.0, N)
+    x = 10.0 ** rng.uniform(-300.0 if wide else -3.0, 300.0 if wide else 3.0, N)
     a = rng.uniform(0.2, 5.0, N)
     b = rng.uniform(0.2, 5.0, N)
     return x, a, b
@@ -65,11 +67,16 @@ def floors(directory):
 
 def main(argv):
     global N
-    if len(argv) > 1 and argv[1] == "--smoke":
-        N, repeats = 10_000, 1
+    args = argv[1:]
+    if args and args[0] == "--smoke":
+        N, repeats, workload = 10_000, 1, "wide"
     else:
-        repeats = int(argv[1]) if len(argv) > 1 else 15
-    x, a, b = inputs()
+        workload = args[0] if args else "narrow"
+        repeats = int(args[1]) if len(args) > 1 else 15
+    if workload not in ("narrow", "wide"):
+        print(__doc__)
+        return 2
+    x, a, b = inputs(workload == "wide")
     out = np.empty(N)
     candidates = {
         "vorn P": lambda: vorn.cdf.gumbel2_P(x, a, b, out=out),
@@ -80,6 +87,8 @@ def main(argv):
         "vorn Q, blocked loop alone": lambda: vorn.cdf._blocked_Q(x, a, b, out),
         "numpy exp(-b / x**a)": lambda: np.exp(-b / np.power(x, a)),
         "numpy -expm1(-b / x**a)": lambda: -np.expm1(-b / np.power(x, a)),
+        "numpy -b * x**-a": lambda: -b * x ** -a,
+        "numpy log(-expm1(-b * x**-a))": lambda: np.log(-np.expm1(-b * x ** -a)),
     }
     scratch = tempfile.TemporaryDirectory()
     lib = floors(scratch.name)
@@ -114,7 +123,7 @@ def main(argv):
                 times[name].append((time.perf_counter_ns() - t0) / N)
     median = {name: statistics.median(t) for name, t in times.items()}
 
-    print(f"numpy {np.__version__}, {N:,} elements, median of {repeats} runs")
+    print(f"numpy {np.__version__}, {N:,} elements, {workload} workload, median of {repeats} runs")
     print(f"{'':32} {'ns/element':>10} {'min':>7} {'max':>7}")
     for name, t in times.items():
         print(f"{name:32} {median[name]:10.2f} {min(t):7.2f} {max(t):7.2f}")
@@ -133,12 +142,13 @@ def main(argv):
     ratio("vorn Q", 1.00, "numpy -expm1(-b / x**a)")
     ratio("vorn P", 1.05, "vorn P, blocked loop alone")
     ratio("vorn Q", 1.05, "vorn Q, blocked loop alone")
-    ratio("vorn logP", 1.05, "vorn P")
-    ratio("vorn logQ", 1.50, "vorn Q")
+    wide = workload == "wide"
+    ratio("vorn logP", 1.3 if wide else 1.15, "numpy -b * x**-a")
+    ratio("vorn logQ", 1.3 if wide else 1.0, "numpy log(-expm1(-b * x**-a))")
     ratio("vorn P", 0.70, "scipy invweibull.cdf")
     ratio("vorn Q", 0.70, "scipy invweibull.sf")
-    ratio("vorn logP", 0.60, "scipy invweibull.logcdf")
-    ratio("vorn logQ", 0.60, "scipy invweibull.logsf")
+    ratio("vorn logP", 0.70, "scipy invweibull.logcdf")
+    ratio("vorn logQ", 0.70, "scipy invweibull.logsf")
 
     # numpy runs the loop without the GIL: split the array over threads.
     print()

@@ -36,7 +36,7 @@ awk -v dir="$work/blocks" '
     inside && /^```$/ { inside = 0; close(out); next }
     inside { print > out }
 ' "$src/README.md"
-for block in prog.c CMakeLists.txt prefix link pkg-config cmake man usr-local usr-local-link; do
+for block in prog.c CMakeLists.txt prefix link pkg-config cmake man usr-local usr-local-link python r; do
     [ -s "$work/blocks/$block" ] || fail "README.md has no block marked readme-test: $block"
 done
 cp "$work/blocks/prog.c" "$work/prog/"
@@ -54,6 +54,15 @@ answer() { # name, number of programs the block runs
     [ "$got" -eq "$2" ] || { cat "$work/$1.out"; fail "README block $1: $got of $2 programs printed the answer"; }
     echo "ok: $1 ($2 programs, each printed the README's answer)"
 }
+
+# What git sees of the tree before the blocks run: they write only under
+# build/ (and the scratch home), so that it is the same afterwards.
+tracked_state() {
+    if git -C "$src" rev-parse --git-dir >/dev/null 2>&1; then
+        git -C "$src" status --porcelain --untracked-files=all
+    fi
+}
+before=$(tracked_state)
 
 run_block prefix "$src"
 for f in lib/libvorn.a lib/libvorn.so.0 lib/pkgconfig/vorn.pc lib/cmake/vorn/vornConfig.cmake \
@@ -73,8 +82,6 @@ run_block man "$work/prog"
 echo "ok: man"
 
 if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
-    # As root, sudo is not needed (and may not be installed).
-    sed -i 's/^sudo //' "$work/blocks/usr-local"
     uninstall() {
         local manifest=$src/build/usr-local/install_manifest.txt
         if [ -f "$manifest" ]; then
@@ -91,4 +98,27 @@ if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
 else
     echo "skipped: usr-local (installs into /usr/local: only as root with CI=true)"
 fi
+# The Python and R packages, built from the root as the README says.
+if /usr/bin/python3 -c 'import build, numpy, setuptools' 2>/dev/null; then
+    run_block python "$src"
+    grep -q '^-921.03403719761' "$work/python.out" || { cat "$work/python.out"; fail "the python block's answer"; }
+    echo "ok: python"
+else
+    echo "skipped: python (Debian's python3-build, python3-numpy and python3-setuptools are not installed)"
+fi
+if command -v R >/dev/null && [ -f /usr/share/R/include/R.h ]; then
+    run_block r "$src"
+    grep -q '^\[1\] 1e-20$' "$work/r.out" || { cat "$work/r.out"; fail "the r block's answer"; }
+    [ -d "$work/home/R/library/vorn" ] || fail "the r block did not install into the user library"
+    echo "ok: r"
+else
+    echo "skipped: r (r-base-dev is not installed)"
+fi
+
+after=$(tracked_state)
+if [ "$before" != "$after" ]; then
+    diff <(printf '%s\n' "$before") <(printf '%s\n' "$after") || true
+    fail "the README's commands left files git sees"
+fi
+echo "ok: git status is as it was"
 echo "README install and link commands passed"
