@@ -1,34 +1,49 @@
-# Time per element of pgumbel2() against evd::pfrechet() and R's own
-# vectorised formula, in one R process, on the same 10^6 inputs (x
-# log-uniform over [1e-3, 1e3], a and b uniform over [0.2, 5]), the runs
-# interleaved; medians of RUNS runs in ns per element, and the ratios the
-# goals are about.
+# Time per element of the package's functions against evd's and R's own
+# vectorised formulas, in one R process, on the same 10^6 inputs of a
+# workload (narrow: x log-uniform over [1e-3, 1e3]; wide: over [1e-300,
+# 1e300]; a and b uniform over [0.2, 5], probabilities uniform over (0,
+# 1)), the runs interleaved; medians of RUNS runs in ns per element, and
+# the ratios the goals are about.
 #
-#   Rscript r/bench/bench.R [RUNS]        (vorn installed; evd for the comparison)
-#   Rscript r/bench/bench.R --smoke       (10^4 elements, once: that it runs)
+#   Rscript r/bench/bench.R [narrow|wide] [RUNS]   (vorn installed; evd for the comparison)
+#   Rscript r/bench/bench.R --smoke                (10^4 elements, once: that it runs)
 
 args <- commandArgs(trailingOnly = TRUE)
 smoke <- length(args) > 0 && args[1] == "--smoke"
-runs <- if (smoke) 1L else if (length(args) > 0) as.integer(args[1]) else 15L
+workload <- if (smoke || length(args) == 0) "narrow" else args[1]
+runs <- if (smoke) 1L else if (length(args) > 1) as.integer(args[2]) else 15L
 n <- if (smoke) 1e4 else 1e6
-stopifnot(runs >= 1)
+stopifnot(runs >= 1, workload %in% c("narrow", "wide"))
 
 library(vorn)
 set.seed(20261223)
-q <- 10^runif(n, -3, 3)
+span <- if (workload == "wide") 300 else 3
+q <- 10^runif(n, -span, span)
 a <- runif(n, 0.2, 5)
 b <- runif(n, 0.2, 5)
+p <- runif(n)
 scale <- b^(1 / a)
 
 candidates <- list(
-    "vorn lower" = function() pgumbel2(q, a, b),
-    "vorn upper" = function() pgumbel2(q, a, b, lower.tail = FALSE),
+    "vorn dgumbel2" = function() dgumbel2(q, a, b),
+    "vorn pgumbel2" = function() pgumbel2(q, a, b),
+    "vorn pgumbel2 upper" = function() pgumbel2(q, a, b, lower.tail = FALSE),
+    "vorn pgumbel2 log" = function() pgumbel2(q, a, b, log.p = TRUE),
+    "vorn pgumbel2 upper log" = function() pgumbel2(q, a, b, lower.tail = FALSE, log.p = TRUE),
+    "vorn qgumbel2" = function() qgumbel2(p, a, b),
+    "vorn rgumbel2" = function() rgumbel2(n, a, b),
+    "vorn pfrechet" = function() pfrechet(q, scale = scale, shape = a),
     "R exp(-b / q^a)" = function() exp(-b / q^a),
-    "R -expm1(-b / q^a)" = function() -expm1(-b / q^a)
+    "R -expm1(-b / q^a)" = function() -expm1(-b / q^a),
+    "R -b / q^a" = function() -b / q^a,
+    "R log(-expm1(-b / q^a))" = function() log(-expm1(-b / q^a))
 )
 if (requireNamespace("evd", quietly = TRUE)) {
-    candidates[["evd lower"]] <- function() evd::pfrechet(q, scale = scale, shape = a)
-    candidates[["evd upper"]] <- function() evd::pfrechet(q, scale = scale, shape = a, lower.tail = FALSE)
+    candidates[["evd dfrechet"]] <- function() evd::dfrechet(q, scale = scale, shape = a)
+    candidates[["evd pfrechet"]] <- function() evd::pfrechet(q, scale = scale, shape = a)
+    candidates[["evd pfrechet upper"]] <- function() evd::pfrechet(q, scale = scale, shape = a, lower.tail = FALSE)
+    candidates[["evd qfrechet"]] <- function() evd::qfrechet(p, scale = scale, shape = a)
+    candidates[["evd rfrechet"]] <- function() evd::rfrechet(n, scale = scale, shape = a)
 } else {
     cat("(evd is not installed: no comparison with it)\n")
 }
@@ -43,18 +58,25 @@ for (r in seq_len(runs)) {
     }
 }
 median_ns <- apply(times, 2, median)
-cat(sprintf("%s, %s elements, median of %d runs (ns per element)\n", R.version.string, format(n, big.mark = ","), runs))
+cat(sprintf("%s, %s elements, %s workload, median of %d runs (ns per element)\n", R.version.string,
+            format(n, big.mark = ","), workload, runs))
 for (name in names(median_ns)) {
-    cat(sprintf("  %-20s %8.2f   (min %.2f, max %.2f)\n", name, median_ns[[name]], min(times[, name]),
+    cat(sprintf("  %-24s %8.2f   (min %.2f, max %.2f)\n", name, median_ns[[name]], min(times[, name]),
                 max(times[, name])))
 }
 ratio <- function(what, of, goal) {
     if (all(c(what, of) %in% names(median_ns))) {
-        cat(sprintf("  %-12s / %-20s = %5.3f   (goal <= %s)\n", what, of, median_ns[[what]] / median_ns[[of]], goal))
+        cat(sprintf("  %-24s / %-24s = %5.3f   (goal <= %s)\n", what, of, median_ns[[what]] / median_ns[[of]], goal))
     }
 }
 cat("\n")
-ratio("vorn lower", "evd lower", "0.6")
-ratio("vorn upper", "evd upper", "0.6")
-ratio("vorn lower", "R exp(-b / q^a)", "1.0")
-ratio("vorn upper", "R -expm1(-b / q^a)", "1.0")
+ratio("vorn dgumbel2", "evd dfrechet", "0.6")
+ratio("vorn pgumbel2", "evd pfrechet", "0.6")
+ratio("vorn pgumbel2 upper", "evd pfrechet upper", "0.6")
+ratio("vorn pfrechet", "evd pfrechet", "0.6")
+ratio("vorn qgumbel2", "evd qfrechet", "0.6")
+ratio("vorn rgumbel2", "evd rfrechet", "1.0")
+ratio("vorn pgumbel2", "R exp(-b / q^a)", "1.0")
+ratio("vorn pgumbel2 upper", "R -expm1(-b / q^a)", "1.0")
+ratio("vorn pgumbel2 log", "R -b / q^a", if (workload == "wide") "1.5" else "-")
+ratio("vorn pgumbel2 upper log", "R log(-expm1(-b / q^a))", if (workload == "wide") "1.5" else "-")

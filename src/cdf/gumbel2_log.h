@@ -175,9 +175,10 @@ inline double evaluate_log(fp::value x, fp::value a, fp::value b) noexcept {
     if (Tail::settled(x, a, b, &settled)) {
         return settled;
     }
+    // (log P's limits are found on its careful way, as in the blocks)
     const bool support = on_support(fp::bits_of(x), fp::bits_of(a), fp::bits_of(b));
-    if (support && surely_limit<Tail::kUpper>(x, a, b)) {
-        return fp::beyond_range(true, huge_limit<Tail::kUpper>(x));
+    if (Tail::kUpper && support && surely_limit<true>(x, a, b)) {
+        return negligible();
     }
     if (!surely_formula(x, a, b)) {
         const Partial r = log_tail_located<Tail::kUpper>(fp::double_of(x), fp::double_of(a), fp::double_of(b));

@@ -1,0 +1,103 @@
+"""Time per element of numba code calling vorn's scalar functions through
+vorn.capi against numba code computing the same formula itself.
+
+For log P and log Q, on 10^6 inputs of a workload (narrow: x log-uniform
+over [1e-3, 1e3]; wide: over [1e-300, 1e300]; a and b uniform over [0.2,
+5]): an njit loop of vorn.capi.ctypes_function("gumbel2_logP") (and _logQ)
+calls, and an njit loop of -b * x**-a (and log(-expm1(-b * x**-a))); the
+runs interleaved, medians in ns per element, and the ratios.
+
+    python bench_numba.py [narrow|wide] [REPEATS]
+    python bench_numba.py --smoke     (10^4 elements, once: that it runs)
+"""
+
+import math
+import statistics
+import sys
+import time
+
+import numpy as np
+
+try:
+    import numba
+except ImportError:  # pragma: no cover
+    print("numba is not installed: nothing to time")
+    sys.exit(0)
+
+import vorn.capi
+
+N = 1_000_000
+
+log_p = vorn.capi.ctypes_function("gumbel2_logP")
+log_q = vorn.capi.ctypes_function("gumbel2_logQ")
+
+
+@numba.njit
+def vorn_log_p(x, a, b, out):
+    for i in range(x.size):
+        out[i] = log_p(x[i], a[i], b[i])
+
+
+@numba.njit
+def vorn_log_q(x, a, b, out):
+    for i in range(x.size):
+        out[i] = log_q(x[i], a[i], b[i])
+
+
+@numba.njit
+def formula_log_p(x, a, b, out):
+    for i in range(x.size):
+        out[i] = -b[i] * x[i] ** -a[i]
+
+
+@numba.njit
+def formula_log_q(x, a, b, out):
+    for i in range(x.size):
+        out[i] = math.log(-math.expm1(-b[i] * x[i] ** -a[i]))
+
+
+def main(argv):
+    global N
+    args = argv[1:]
+    if args and args[0] == "--smoke":
+        N, repeats, workload = 10_000, 1, "wide"
+    else:
+        workload = args[0] if args else "narrow"
+        repeats = int(args[1]) if len(args) > 1 else 15
+    if workload not in ("narrow", "wide"):
+        print(__doc__)
+        return 2
+    rng = np.random.default_rng(20261224)
+    span = 300.0 if workload == "wide" else 3.0
+    x = 10.0 ** rng.uniform(-span, span, N)
+    a = rng.uniform(0.2, 5.0, N)
+    b = rng.uniform(0.2, 5.0, N)
+    out = np.empty(N)
+    candidates = {
+        "vorn.capi log P": lambda: vorn_log_p(x, a, b, out),
+        "numba -b * x**-a": lambda: formula_log_p(x, a, b, out),
+        "vorn.capi log Q": lambda: vorn_log_q(x, a, b, out),
+        "numba log(-expm1(-b * x**-a))": lambda: formula_log_q(x, a, b, out),
+    }
+    with np.errstate(all="ignore"):
+        for fn in candidates.values():
+            fn()  # compile and warm up
+        times = {name: [] for name in candidates}
+        for _ in range(repeats):
+            for name, fn in candidates.items():
+                t0 = time.perf_counter_ns()
+                fn()
+                times[name].append((time.perf_counter_ns() - t0) / N)
+    median = {name: statistics.median(t) for name, t in times.items()}
+    print(f"numba {numba.__version__}, {N:,} elements, {workload} workload, median of {repeats} runs, ns per element")
+    for name, t in median.items():
+        print(f"  {name:32} {t:8.2f}")
+    print(f"  log P: vorn.capi / numba's formula = {median['vorn.capi log P'] / median['numba -b * x**-a']:.3f}"
+          "   (goal <= 1.2)")
+    print(f"  log Q: vorn.capi / numba's formula = "
+          f"{median['vorn.capi log Q'] / median['numba log(-expm1(-b * x**-a))']:.3f}   (goal <= 1.2)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
