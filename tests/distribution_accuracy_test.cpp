@@ -202,6 +202,12 @@ TEST_P(QuantileInEveryMode, WithinTheErrorBudget) {
     for (const auto& q : points) {
         bounds.push_back(quantile_bound(q, mode, *m));
     }
+    // (after the density's rows, which open the file)
+    std::FILE* csv = nullptr;
+    if (const char* path = std::getenv("VORN_DISTRIBUTION_ACCURACY_CSV")) {
+        csv = std::fopen(path, "a");
+        ASSERT_NE(csv, nullptr) << "cannot write " << path;
+    }
     ScopedRounding rounding(kRoundingModes[mode].mode);
     std::size_t failures = 0;
     double worst = 0.0;
@@ -209,11 +215,18 @@ TEST_P(QuantileInEveryMode, WithinTheErrorBudget) {
         const auto& q = points[i];
         const double x = quantile_of(q);
         const double err = ulp_error(x, q.x[mode]);
+        if (csv != nullptr) {
+            std::fprintf(csv, "%s,%s,%s,quantile,%.17g,%.17g,%.17g,%.6g,%.6g\n", vorn_test::platform(),
+                         kModeKeys[mode], q.kind.c_str(), q.v, q.a, q.b, err, bounds[i]);
+        }
         if (!(err <= bounds[i] && std::isfinite(bounds[i])) && ++failures <= 10) {
             ADD_FAILURE() << q.kind << "(" << show(q.v) << ", a=" << q.a << ", b=" << q.b << ") = " << show(x) << ", "
                           << err << " ulps, bound " << bounds[i] << "; want " << show(q.x[mode]);
         }
         worst = std::max(worst, err);
+    }
+    if (csv != nullptr) {
+        std::fclose(csv);
     }
     EXPECT_EQ(failures, 0u);
     std::printf("max quantile error over %zu points, %s: %.3g ulp\n", points.size(), kModeKeys[mode], worst);

@@ -2,15 +2,17 @@
 """Summarise the accuracy tests' per-point errors.
 
 Reads the CSV files that the accuracy tests write when VORN_ACCURACY_CSV
-(P and Q) and VORN_LOG_ACCURACY_CSV (log P and log Q) are set, one per
-platform, each with the four rounding modes; prints Markdown tables of the
+(P and Q), VORN_LOG_ACCURACY_CSV (log P and log Q) and
+VORN_DISTRIBUTION_ACCURACY_CSV (the density and the quantiles) are set, one
+per platform, each with the four rounding modes; prints Markdown tables of the
 maximum errors, by band of |t| to nearest and by rounding mode; and draws
 the maximum error of P and Q against |t| on log scales (the first file, to
 nearest) as an SVG picture.
 
     VORN_ACCURACY_CSV=build/accuracy.csv VORN_LOG_ACCURACY_CSV=build/log.csv build/default/tests/vorn_tests \
         --gtest_filter='*InEveryMode.Within*:*LogTailsInEveryMode.Within*'
-    python3 tools/accuracy_report.py docs/accuracy.svg build/accuracy.csv [more.csv ...] [--log build/log.csv ...]
+    python3 tools/accuracy_report.py docs/accuracy.svg build/accuracy.csv [more.csv ...] [--log build/log.csv ...] \
+        [--distribution build/distribution.csv ...]
 
 Only the Python standard library is used.
 """
@@ -58,7 +60,7 @@ def load(path):
     rows = []
     with open(path, newline="") as f:
         for r in csv.DictReader(f):
-            rows.append({k: (v if k in ("platform", "mode", "group") else float(v)) for k, v in r.items()})
+            rows.append({k: (v if k in ("platform", "mode", "group", "function") else float(v)) for k, v in r.items()})
     return rows
 
 
@@ -231,10 +233,42 @@ def svg(rows, path):
         f.write("\n".join(out) + "\n")
 
 
+DISTRIBUTION = ["pdf", "logpdf", "ppf", "isf", "ppf_from_log", "isf_from_log"]
+
+
+def distribution_table(rows):
+    """The density's and the quantiles' largest errors and bounds, in ulps,
+    by function and rounding mode."""
+    worst = {}
+    for r in rows:
+        key = (r["function"], r["mode"])
+        err, bound = float(r["err"]), float(r["bound"])
+        e, b, n = worst.get(key, (0.0, 0.0, 0))
+        worst[key] = (max(e, err), max(b, bound), n + 1)
+    head = "| function | points | " + " | ".join(f"{m}: max error, largest bound" for m in MODES) + " |"
+    lines = [head, "|---|---:|" + "---:|" * len(MODES)]
+    for f in DISTRIBUTION:
+        if (f, "nearest") not in worst:
+            continue
+        cells = [f"{fmt(worst[(f, m)][0])}, {fmt(worst[(f, m)][1])}" if (f, m) in worst else "" for m in MODES]
+        lines.append(f"| {f} | {worst[(f, 'nearest')][2]} | " + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
+def split_args(args):
+    """The tails' files, then those after --log and after --distribution."""
+    groups = {"": [], "--log": [], "--distribution": []}
+    current = ""
+    for a in args:
+        if a in groups:
+            current = a
+        else:
+            groups[current].append(a)
+    return groups[""], groups["--log"], groups["--distribution"]
+
+
 def main(argv):
-    args = argv[2:]
-    logs = args[args.index("--log") + 1:] if "--log" in args else []
-    tails = args[:args.index("--log")] if "--log" in args else args
+    tails, logs, distributions = split_args(argv[2:])
     if len(argv) < 3 or not tails:
         print(__doc__, file=sys.stderr)
         return 2
@@ -255,6 +289,12 @@ def main(argv):
         print(log_bands_table(rows))
         print()
         print(log_modes_table(rows))
+        print()
+    for path in distributions:
+        rows = load(path)
+        platform = rows[0]["platform"] if rows else path
+        print(f"### The density and the quantiles, {platform}\n")
+        print(distribution_table(rows))
         print()
     svg(first, argv[1])
     return 0
