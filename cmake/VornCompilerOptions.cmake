@@ -19,9 +19,7 @@ function(vorn_strict_fp_target target)
   endif()
   target_compile_options(${target} PRIVATE
     $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:${rounding} -ffp-contract=off>
-    $<$<COMPILE_LANG_AND_ID:C,GNU,Clang,AppleClang>:${rounding} -ffp-contract=off>
-    $<$<COMPILE_LANG_AND_ID:CXX,MSVC>:/fp:strict>
-    $<$<COMPILE_LANG_AND_ID:C,MSVC>:/fp:strict>)
+    $<$<COMPILE_LANG_AND_ID:C,GNU,Clang,AppleClang>:${rounding} -ffp-contract=off>)
 endfunction()
 
 # The library is C++ inside and C at its boundary: no exceptions or RTTI, so
@@ -29,8 +27,7 @@ endfunction()
 function(vorn_library_options target)
   get_target_property(type ${target} TYPE)
   target_compile_options(${target} PRIVATE
-    $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:-fno-exceptions -fno-rtti>
-    $<$<COMPILE_LANG_AND_ID:CXX,MSVC>:/fp:strict>)
+    $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:-fno-exceptions -fno-rtti>)
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     # Calls to pow, exp and expm1 go through the GOT, without a PLT stub in
     # between; the exported functions never call each other, and with no
@@ -97,15 +94,11 @@ function(vorn_warnings target)
     $<$<COMPILE_LANG_AND_ID:C,GNU,Clang,AppleClang>:
       -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
       -Wdouble-promotion -Wcast-qual -Wundef -Wstrict-prototypes
-      -Wmissing-prototypes>
-    $<$<COMPILE_LANG_AND_ID:CXX,MSVC>:/W4>
-    $<$<COMPILE_LANG_AND_ID:C,MSVC>:/W4>)
+      -Wmissing-prototypes>)
   if(VORN_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE
       $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:-Werror>
-      $<$<COMPILE_LANG_AND_ID:C,GNU,Clang,AppleClang>:-Werror>
-      $<$<COMPILE_LANG_AND_ID:CXX,MSVC>:/WX>
-      $<$<COMPILE_LANG_AND_ID:C,MSVC>:/WX>)
+      $<$<COMPILE_LANG_AND_ID:C,GNU,Clang,AppleClang>:-Werror>)
   endif()
 endfunction()
 
