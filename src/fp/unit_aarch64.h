@@ -4,23 +4,11 @@
 #ifndef VORN_SRC_FP_UNIT_AARCH64_H
 #define VORN_SRC_FP_UNIT_AARCH64_H
 
+#include "double_value.h"
+
 namespace vorn {
 namespace fp {
 namespace {
-
-using value = double;
-
-inline value value_of(double v) noexcept {
-    return v;
-}
-
-inline value value_from_bits(std::uint64_t bits) noexcept {
-    return from_bits(bits);
-}
-
-inline double double_of(value v) noexcept {
-    return v;
-}
 
 inline double pin(double v) noexcept {
     __asm__ __volatile__("" : "+w"(v) : : "memory");
@@ -34,10 +22,6 @@ inline bool is_zero(value x) noexcept {
 
 inline value power(value x, value a) noexcept {
     return pin(std::pow(pin(x), pin(a)));
-}
-
-inline double negate(double v) noexcept {
-    return -v;
 }
 
 inline double negated_quotient(value n, value d) noexcept {

@@ -7,6 +7,8 @@
 
 #include <cfenv>
 
+#include "double_value.h"
+
 #if defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0
 #  error "vorn's generic floating-point unit needs binary64 evaluated in binary64 (FLT_EVAL_METHOD 0)"
 #endif
@@ -14,20 +16,6 @@
 namespace vorn {
 namespace fp {
 namespace {
-
-using value = double;
-
-inline value value_of(double v) noexcept {
-    return v;
-}
-
-inline value value_from_bits(std::uint64_t bits) noexcept {
-    return from_bits(bits);
-}
-
-inline double double_of(value v) noexcept {
-    return v;
-}
 
 inline double pin(double v) noexcept {
     __asm__ __volatile__("" : "+m"(v) : : "memory");
@@ -40,10 +28,6 @@ inline bool is_zero(value x) noexcept {
 
 inline value power(value x, value a) noexcept {
     return pin(std::pow(pin(x), pin(a)));
-}
-
-inline double negate(double v) noexcept {
-    return -v;
 }
 
 // The division is the compiler's, between opaque values.

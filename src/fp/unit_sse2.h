@@ -8,23 +8,11 @@
 #ifndef VORN_SRC_FP_UNIT_SSE2_H
 #define VORN_SRC_FP_UNIT_SSE2_H
 
+#include "double_value.h"
+
 namespace vorn {
 namespace fp {
 namespace {
-
-using value = double;
-
-inline value value_of(double v) noexcept {
-    return v;
-}
-
-inline value value_from_bits(std::uint64_t bits) noexcept {
-    return from_bits(bits);
-}
-
-inline double double_of(value v) noexcept {
-    return v;
-}
 
 inline double pin(double v) noexcept {
     __asm__ __volatile__("" : "+x"(v) : : "memory");
@@ -52,10 +40,6 @@ inline bool is_zero(value x) noexcept {
 // No compiler can turn a known a into a multiplication or a reciprocal.
 inline value power(value x, value a) noexcept {
     return pin(std::pow(pin(x), pin(a)));
-}
-
-inline double negate(double v) noexcept {
-    return -v;
 }
 
 // The sign mask is read from memory by the xorpd itself, which takes 16
