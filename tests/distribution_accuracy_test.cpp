@@ -216,8 +216,8 @@ TEST_P(QuantileInEveryMode, WithinTheErrorBudget) {
         const double x = quantile_of(q);
         const double err = ulp_error(x, q.x[mode]);
         if (csv != nullptr) {
-            std::fprintf(csv, "%s,%s,%s,quantile,%.17g,%.17g,%.17g,%.6g,%.6g\n", vorn_test::platform(),
-                         kModeKeys[mode], q.kind.c_str(), q.v, q.a, q.b, err, bounds[i]);
+            std::fprintf(csv, "%s,%s,%s,quantile,%.17g,%.17g,%.17g,%.6g,%.6g\n", vorn_test::platform(), kModeKeys[mode],
+                         q.kind.c_str(), q.v, q.a, q.b, err, bounds[i]);
         }
         if (!(err <= bounds[i] && std::isfinite(bounds[i])) && ++failures <= 10) {
             ADD_FAILURE() << q.kind << "(" << show(q.v) << ", a=" << q.a << ", b=" << q.b << ") = " << show(x) << ", "

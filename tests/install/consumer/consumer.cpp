@@ -1,10 +1,10 @@
 // C++ consumer of the installed library and of the installed header-only
 // C++ API: exits non-zero on a wrong answer.
 #include <vorn/cdf/gumbel2.h>
-#include <vorn/gumbel2.hpp>
 
 #include <cmath>
 #include <cstdio>
+#include <vorn/gumbel2.hpp>
 
 // Within two ulps: this checks the link and the formula, not the math library.
 static bool close_to(double got, double want) {
