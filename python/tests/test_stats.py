@@ -27,12 +27,12 @@ def test_the_values_of_invweibull_where_it_is_accurate():
     x = loc + scale * rng.uniform(0.5, 3, 2000)
     for name in METHODS:
         # (log f crosses 0: an absolute tolerance there)
-        np.testing.assert_allclose(getattr(frechet, name)(x, c, loc, scale), getattr(invweibull, name)(x, c, loc, scale),
-                                   rtol=2e-13, atol=1e-15, err_msg=name)
+        ours, theirs = getattr(frechet, name)(x, c, loc, scale), getattr(invweibull, name)(x, c, loc, scale)
+        np.testing.assert_allclose(ours, theirs, rtol=2e-13, atol=1e-15, err_msg=name)
     p = rng.uniform(0.01, 0.99, 2000)
     for name in ("ppf", "isf"):
-        np.testing.assert_allclose(getattr(frechet, name)(p, c, loc, scale), getattr(invweibull, name)(p, c, loc, scale),
-                                   rtol=1e-12, err_msg=name)
+        ours, theirs = getattr(frechet, name)(p, c, loc, scale), getattr(invweibull, name)(p, c, loc, scale)
+        np.testing.assert_allclose(ours, theirs, rtol=1e-12, err_msg=name)
 
 
 def _frechet_references():
