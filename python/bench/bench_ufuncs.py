@@ -156,7 +156,7 @@ def main(argv):
     for threads in (1, 2, 4):
         parts = np.array_split(np.arange(N), threads)
         slices = [slice(p[0], p[-1] + 1) for p in parts]
-        with concurrent.futures.ThreadPoolExecutor(threads) as pool:
+        with concurrent.futures.ThreadPoolExecutor(threads) as pool, np.errstate(all="ignore"):
             runs = []
             for _ in range(max(3, repeats // 3)):
                 t0 = time.perf_counter_ns()
