@@ -46,6 +46,10 @@ grep -E '^\* checking (CRAN incoming|tests|compiled code|Rd files)' "$out/vorn.R
 echo "R CMD check --as-cran: Status: OK"
 
 R CMD INSTALL -l "$out/lib" "$tarball" >"$out/install.log" 2>&1 || { cat "$out/install.log"; exit 1; }
+# The citation prints without a warning, with the package's version.
+R_LIBS="$out/lib" Rscript -e 'options(warn = 2); cit <- format(citation("vorn"), style = "text")
+    stopifnot(grepl(paste("R package version", packageVersion("vorn")), paste(cit, collapse = " ")))'
+echo "citation(\"vorn\") prints without a warning"
 
 # The C library's values, and those of its C++ API's log tails, at the
 # reference points, from a program built here against the repository.

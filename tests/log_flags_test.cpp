@@ -17,6 +17,7 @@
 #include <csetjmp>
 #include <csignal>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vorn/gumbel2.hpp>
 
@@ -24,6 +25,8 @@
 #include "support.h"
 
 namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 using vorn_test::kModeKeys;
 using vorn_test::kRoundingModes;
@@ -130,11 +133,11 @@ TEST(LogFlags, OnceWrongPoints) {
         // -6.9e310 rounds to -inf: overflow
         {1e300, 1e308, 1.0, true, -HUGE_VAL, FE_OVERFLOW | FE_INEXACT},
         // normal results near -708 and below: no underflow
-        {0x1.e002f419a348ap+538, 0x1.7c49347eb2d56p-3, 0x1.a78c00e5be5d4p-922, true, NAN, FE_INEXACT},
-        {1e10, 2.0, 1e-300, true, NAN, FE_INEXACT},
-        {0x1.f396332e61a49p+77, 0x1.b9c574ca89411p+3, 0x1.067d2b30487b8p+55, true, NAN, FE_INEXACT},
+        {0x1.e002f419a348ap+538, 0x1.7c49347eb2d56p-3, 0x1.a78c00e5be5d4p-922, true, kNaN, FE_INEXACT},
+        {1e10, 2.0, 1e-300, true, kNaN, FE_INEXACT},
+        {0x1.f396332e61a49p+77, 0x1.b9c574ca89411p+3, 0x1.067d2b30487b8p+55, true, kNaN, FE_INEXACT},
         // a subnormal inexact log P: underflow
-        {0x1.014ab62e216b3p+402, 0x1.d2c41a1df13ecp+1, 0x1.b5015820102c3p+437, false, NAN, FE_UNDERFLOW | FE_INEXACT},
+        {0x1.014ab62e216b3p+402, 0x1.d2c41a1df13ecp+1, 0x1.b5015820102c3p+437, false, kNaN, FE_UNDERFLOW | FE_INEXACT},
     };
     for (const auto& c : cases) {
         std::feclearexcept(kFlags);

@@ -138,7 +138,7 @@ TEST(LogMonotone, ScansReachTheirSwitches) {
             const long double power = static_cast<long double>(s.a) * std::log2(static_cast<long double>(x));
             return s.by_power ? power : std::log2(static_cast<long double>(s.b)) - power;
         };
-        const long double from = measure(lo), to = measure(hi), level = s.level;
+        const long double from = measure(lo), to = measure(hi), level = static_cast<long double>(s.level);
         EXPECT_TRUE((from - level) * (to - level) < 0) << s.what << " a=" << s.a << " b=" << show(s.b);
     }
 }

@@ -165,7 +165,9 @@ using LogCdf = CheckedTail<LogLower>;
 using LogSf = CheckedTail<LogUpper>;
 
 inline bool surely_formula(fp::value x, fp::value a, fp::value b) noexcept {
-    return surely_formula(fp::bits_of(x), fp::bits_of(a)) | !on_support(fp::bits_of(x), fp::bits_of(a), fp::bits_of(b));
+    const bool formula = surely_formula(fp::bits_of(x), fp::bits_of(a));
+    const bool support = on_support(fp::bits_of(x), fp::bits_of(a), fp::bits_of(b));
+    return formula | !support;
 }
 
 // One point.
@@ -223,8 +225,9 @@ __attribute__((__always_inline__)) inline void evaluate_log_block(std::ptrdiff_t
         const bool settled = Tail::settled(xi, ai, bi, &v[i]);
         // log P's limits are left to the careful way (where its power is
         // normal, a limit needs b near the ends of the range)
-        const bool limit = Tail::kUpper && (!settled & on_support(fp::bits_of(xi), fp::bits_of(ai), fp::bits_of(bi)) &
-                                            surely_limit<Tail::kUpper>(xi, ai, bi));
+        const bool support = on_support(fp::bits_of(xi), fp::bits_of(ai), fp::bits_of(bi));
+        const bool at_limit = surely_limit<Tail::kUpper>(xi, ai, bi);
+        const bool limit = Tail::kUpper && (!settled & support & at_limit);
         const bool sure = surely_formula(xi, ai, bi);
         pending[i] = false;
         formula[n_formula] = static_cast<std::uint16_t>(i);
