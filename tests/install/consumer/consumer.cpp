@@ -20,9 +20,11 @@ int main() {
     const bool ok = close_to(p, 0x1.cf46d99d52b3ap-1) && close_to(q, 0x1.85c933156a62cp-4) &&
                     close_to(vorn_cdf_gumbel2_Q(1e10, 2.0, 1.0), 1e-20);
     // The C++ API: P is the library's, bit for bit; log Q and the upper tail
-    // beyond the power's range.
-    const bool api = vorn::gumbel2::P(10.0, 1.0, 1.0) == p && close_to(vorn::gumbel2::sf(1e7, 50.0, 1e100), 1e-250) &&
-                     close_to(vorn::gumbel2::log_Q(1e200, 2.0, 1.0), -921.0340371976183);
+    // beyond the power's range, within 1e-12 (the math library's pow is a
+    // few ulps off on some platforms, and counts twice there).
+    const auto near = [](double got, double want) { return std::fabs(got - want) <= 1e-12 * std::fabs(want); };
+    const bool api = vorn::gumbel2::P(10.0, 1.0, 1.0) == p && near(vorn::gumbel2::sf(1e7, 50.0, 1e100), 1e-250) &&
+                     near(vorn::gumbel2::log_Q(1e200, 2.0, 1.0), -921.0340371976183);
     std::printf("C++ consumer: P = %.17g, Q = %.17g: %s; the C++ API: %s\n", p, q, ok ? "ok" : "WRONG",
                 api ? "ok" : "WRONG");
     return ok && api ? 0 : 1;
