@@ -113,6 +113,44 @@ TEST(ArrayLoop, EachElementIsItsScalarFunction) {
     }
 }
 
+// The scalar log tails send x in [2^-16, 2^16) and |a| in [2^-40, 2^5) to
+// the formula on the exponents alone; the blocks decide from a log2 x.  At
+// that region's corners, just inside and just beyond, with powers from
+// ordinary to far out of range, both must agree.
+TEST(ArrayLoop, ScalarsAgreeAtTheEdgesOfTheFormulasShortcut) {
+    std::vector<double> xs, as;
+    for (const double edge : {0x1p-17, 0x1p-16, 0x1p16, 0x1p17}) {
+        xs.insert(xs.end(), {std::nextafter(edge, 0.0), edge, std::nextafter(edge, 1e300)});
+    }
+    for (const double edge : {0x1p-41, 0x1p-40, 0x1p5, 0x1p6, 0x1p10}) {
+        for (const double v : {std::nextafter(edge, 0.0), edge}) {
+            as.insert(as.end(), {v, -v});
+        }
+    }
+    std::vector<double> x, a, b;
+    for (const double xv : xs) {
+        for (const double av : as) {
+            for (const double bv : {0x1p-1074, 0.5, 0x1p1000}) {
+                x.push_back(xv);
+                a.push_back(av);
+                b.push_back(bv);
+            }
+        }
+    }
+    const auto n = static_cast<std::ptrdiff_t>(x.size());
+    std::vector<double> out(x.size());
+    for (const auto& m : kRoundingModes) {
+        ScopedRounding rounding(m.mode);
+        for (const Function3& fn : kFunctions3) {
+            fn.array(n, x.data(), 8, a.data(), 8, b.data(), 8, out.data(), 8);
+            for (std::size_t i = 0; i < x.size(); ++i) {
+                ASSERT_TRUE(same_bits(out[i], fn.scalar(x[i], a[i], b[i])))
+                    << fn.name << " at (" << x[i] << ", " << a[i] << ", " << b[i] << "), rounding " << m.name;
+            }
+        }
+    }
+}
+
 // A stride of 0 repeats one a and one b across every block, x = 0 among
 // the points; and an unaligned array (an odd byte offset) is read as any.
 TEST(ArrayLoop, RepeatedAndUnalignedValues) {

@@ -182,7 +182,7 @@ inline double evaluate_log(fp::value x, fp::value a, fp::value b) noexcept {
     if (Tail::kUpper && support && surely_limit<true>(x, a, b)) {
         return negligible();
     }
-    if (!surely_formula(x, a, b)) {
+    if (!surely_moderate(fp::bits_of(x), fp::bits_of(a)) && !surely_formula(x, a, b)) {
         const Partial r = log_tail_located<Tail::kUpper>(fp::double_of(x), fp::double_of(a), fp::double_of(b));
         return r.pending ? log_upper_of(r.v) : r.v;
     }

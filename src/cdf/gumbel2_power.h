@@ -65,6 +65,15 @@ inline bool surely_formula(std::uint64_t x, std::uint64_t a) noexcept {
     return fp::pin(fp::from_bits(a & ~fp::kSignBit) * static_cast<double>(e + 1)) <= 1020.0;
 }
 
+// The common case of surely_formula, which it implies, on the exponent
+// fields alone, without the conversion and the product: 2^-16 <= x < 2^16
+// and 2^-40 <= |a| < 2^5 put |a log2 x| below 2^9.
+inline bool surely_moderate(std::uint64_t x, std::uint64_t a) noexcept {
+    const unsigned ex = static_cast<unsigned>(fp::exponent_field(x)) - (1023u - 16u);
+    const unsigned ea = static_cast<unsigned>(fp::exponent_field(a)) - (1023u - 40u);
+    return (ex < 32u) & (ea < 45u);
+}
+
 // Bounds of log2 |t| = log2 b - a log2 x from the exponent fields of a
 // point of the support, with x = (1 + f) 2^e (e <= log2 x < e + 1), b's
 // exponent eb likewise and 2^ea <= a: for x < 1, log2 |t| > eb - a (e + 1)
