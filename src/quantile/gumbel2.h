@@ -46,8 +46,16 @@ inline Log2 log2_of_ratio(fp::Scaled b, fp::Scaled w) noexcept {
     return {b.e - w.e, fp::log2(fp::pin(b.m / w.m))};
 }
 
-// 2^(L / a) before its last rounding: m 2^e, 1/4 < m < 4.
-inline fp::Scaled power_of_two_over(Log2 L, double a) noexcept {
+// L / a split as k + f, k the integer nearest, |f| <= 1/2 to within the
+// parts' roundings; or, where |L/a| passes 2200, saturated, 2^(L/a) then
+// taken as 1 2^k with k = +-2200, beyond every rounding.
+struct Split {
+    double f;
+    double k;
+    bool saturated;
+};
+
+inline Split split_of(Log2 L, double a) noexcept {
     double q1;
     double q1lo = 0.0;
     if (a >= 0x1p-500 && a <= 0x1p500) {
@@ -60,14 +68,22 @@ inline fp::Scaled power_of_two_over(Log2 L, double a) noexcept {
     const double q2 = fp::pin(L.l / a);
     const double sum = fp::pin(q1 + q2);
     if (!(sum < 2200.0)) {
-        return {1.0, 2200.0};
+        return {0.0, 2200.0, true};
     }
     if (!(sum > -2200.0)) {
-        return {1.0, -2200.0};
+        return {0.0, -2200.0, true};
     }
     const double k = fp::round_to_integer(sum);
-    const double f = fp::pin(fp::pin(fp::pin(q1 - k) + q2) + q1lo);
-    return {fp::exp2(f), k};
+    return {fp::pin(fp::pin(fp::pin(q1 - k) + q2) + q1lo), k, false};
+}
+
+// 2^(L / a) before its last rounding: m 2^e, 1/4 < m < 4.
+inline fp::Scaled power_of_split(Split s) noexcept {
+    return s.saturated ? fp::Scaled{1.0, s.k} : fp::Scaled{fp::exp2(s.f), s.k};
+}
+
+inline fp::Scaled power_of_two_over(Log2 L, double a) noexcept {
+    return power_of_split(split_of(L, a));
 }
 
 // What w is given as: the value, or (for upper tails beyond e^-37.5) its
@@ -80,10 +96,10 @@ struct W {
 constexpr double kLog2eHi = 0x1.71547652b82fep0;
 constexpr double kLog2eLo = 0x1.777d0ffda0d24p-56;
 
-// x before its last rounding, for a w strictly between 0 and +inf.
-inline fp::Scaled quantile_unrounded(W w, double a, fp::Scaled b) noexcept {
+// L = log2(b / w), for a w strictly between 0 and +inf.
+inline Log2 log2_of(W w, fp::Scaled b) noexcept {
     if (w.value == w.value) {
-        return power_of_two_over(log2_of_ratio(b, fp::decompose(w.value)), a);
+        return log2_of_ratio(b, fp::decompose(w.value));
     }
     // log2 w = lq log2 e as H + lo, H split into an integer k and the rest.
     double h;
@@ -98,7 +114,12 @@ inline fp::Scaled quantile_unrounded(W w, double a, fp::Scaled b) noexcept {
     }
     const double k = h > -0x1p51 ? fp::round_to_integer(h) : h;
     const double l = fp::pin(fp::pin(fp::log2(b.m) - fp::pin(h - k)) - lo);
-    return power_of_two_over({fp::pin(b.e - k), l}, a);
+    return {fp::pin(b.e - k), l};
+}
+
+// x before its last rounding, for a w strictly between 0 and +inf.
+inline fp::Scaled quantile_unrounded(W w, double a, fp::Scaled b) noexcept {
+    return power_of_two_over(log2_of(w, b), a);
 }
 
 // The four ways in: from p, q, log p and log q to w.
@@ -151,13 +172,40 @@ struct Quantile {
         return fp::scale(r.m, r.e);
     }
 
+    // A block in three passes, each a loop of independent points, so that
+    // one point's math calls overlap the next one's instead of waiting, as
+    // one point's chain of log, log2, divisions and exp2 does: w, or the
+    // point settled; log2(b / w) split by a; exp2 and the last rounding.
+    // Each point goes through the steps of point(), in its order.
     __attribute__((__always_inline__)) static void block(std::ptrdiff_t count, const char* p, std::ptrdiff_t p_step,
                                                          const char* a, std::ptrdiff_t a_step, const char* b,
                                                          std::ptrdiff_t b_step, char* out,
                                                          std::ptrdiff_t out_step) noexcept {
+        W w[array::kBlock];
+        Split split[array::kBlock];
+        std::ptrdiff_t index[array::kBlock];
+        std::ptrdiff_t m = 0;
+        const fp::Binary64 binary64;
         for (std::ptrdiff_t i = 0; i < count; ++i) {
-            fp::store(out + i * out_step,
-                      point(fp::load(p + i * p_step), fp::load(a + i * a_step), fp::load(b + i * b_step)));
+            const fp::value pi = fp::load(p + i * p_step);
+            const fp::value ai = fp::load(a + i * a_step);
+            const fp::value bi = fp::load(b + i * b_step);
+            double x = kNaN;
+            if (!fp::is_nan_bits(fp::bits_of(pi)) && parameters_valid(fp::bits_of(ai), fp::bits_of(bi)) &&
+                w_of<kGiven>(fp::double_of(pi), &w[m], &x)) {
+                index[m++] = i;
+            } else {
+                fp::store(out + i * out_step, x);
+            }
+        }
+        for (std::ptrdiff_t j = 0; j < m; ++j) {
+            const std::ptrdiff_t i = index[j];
+            const double aj = fp::double_of(fp::load(a + i * a_step));
+            split[j] = split_of(log2_of(w[j], fp::decompose(fp::double_of(fp::load(b + i * b_step)))), aj);
+        }
+        for (std::ptrdiff_t j = 0; j < m; ++j) {
+            const fp::Scaled r = power_of_split(split[j]);
+            fp::store(out + index[j] * out_step, fp::scale(r.m, r.e));
         }
     }
 };
