@@ -234,19 +234,23 @@ TEST(ArrayLoop, FrechetElementsAreTheirScalarFunctions) {
     std::mt19937_64 rng(45);
     const std::size_t n = 2 * static_cast<std::size_t>(kBlock) + 9;
     const Points in = points(n, rng);
-    std::vector<double> loc(n), out(n);
+    std::vector<double> loc(n), scale(n), out(n);
     for (std::size_t i = 0; i < n; ++i) {
         loc[i] = i % 3 == 0 ? 0.0 : draw(rng);
+        scale[i] = i % 2 == 0 ? std::fabs(draw(rng)) : draw(rng);
     }
-    const double scale = 1.5;
+    const double one_scale = 1.5;
     for (const auto& m : kRoundingModes) {
         ScopedRounding rounding(m.mode);
         for (const auto& fn : functions) {
-            fn.array(static_cast<std::ptrdiff_t>(n), in.x.data(), 8, in.a.data(), 8, loc.data(), 8, &scale, 0,
-                     out.data(), 8);
-            for (std::size_t i = 0; i < n; ++i) {
-                ASSERT_TRUE(same_bits(out[i], fn.scalar(in.x[i], in.a[i], loc[i], scale)))
-                    << fn.name << ", element " << i << ", rounding " << m.name;
+            // One scale for all (a stride of 0), then one per point.
+            for (const bool each : {false, true}) {
+                fn.array(static_cast<std::ptrdiff_t>(n), in.x.data(), 8, in.a.data(), 8, loc.data(), 8,
+                         each ? scale.data() : &one_scale, each ? 8 : 0, out.data(), 8);
+                for (std::size_t i = 0; i < n; ++i) {
+                    ASSERT_TRUE(same_bits(out[i], fn.scalar(in.x[i], in.a[i], loc[i], each ? scale[i] : one_scale)))
+                        << fn.name << ", element " << i << ", rounding " << m.name << (each ? ", scales" : "");
+                }
             }
         }
     }

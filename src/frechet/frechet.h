@@ -235,13 +235,55 @@ inline double evaluate(fp::value x, fp::value c, fp::value loc, fp::value s) noe
     }
 }
 
+// A block of quantiles in the passes of the type-2 Gumbel quantiles' blocks,
+// each point through quantile()'s steps in its order.
+template <int kGiven>
+void quantile_block(std::ptrdiff_t count, const array::Arrays4& arrays) noexcept {
+    g::W w[array::kBlock];
+    g::Split split[array::kBlock];
+    std::ptrdiff_t index[array::kBlock];
+    std::ptrdiff_t m = 0;
+    const auto in = [&arrays](int k, std::ptrdiff_t i) { return fp::load(arrays.in[k] + i * arrays.step[k]); };
+    char* const out = arrays.out;
+    const std::ptrdiff_t out_step = arrays.out_step;
+    const fp::Binary64 binary64;
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        const fp::value pv = in(0, i);
+        const double loc = fp::double_of(in(2, i));
+        double x = g::kNaN;
+        if (!fp::is_nan_bits(fp::bits_of(pv)) &&
+            parameters_valid(fp::double_of(in(1, i)), loc, fp::double_of(in(3, i)))) {
+            if (g::w_of<kGiven>(fp::double_of(pv), &w[m], &x)) {
+                index[m++] = i;
+                continue;
+            }
+            x = x == 0.0 ? loc : x;
+        }
+        fp::store(out + i * out_step, x);
+    }
+    for (std::ptrdiff_t j = 0; j < m; ++j) {
+        split[j] = g::split_of(g::log2_of(w[j], {1.0, 0.0}), fp::double_of(in(1, index[j])));
+    }
+    for (std::ptrdiff_t j = 0; j < m; ++j) {
+        const std::ptrdiff_t i = index[j];
+        const double loc = fp::double_of(in(2, i));
+        const fp::Scaled r = fp::product(g::power_of_split(split[j]), fp::decompose(fp::double_of(in(3, i))));
+        const double d = fp::scale(r.m, r.e);
+        fp::store(out + i * out_step, loc == 0.0 ? d : fp::pin(loc + d));
+    }
+}
+
 template <int kKind>
 void block(std::ptrdiff_t count, const array::Arrays4& arrays) noexcept {
-    for (std::ptrdiff_t i = 0; i < count; ++i) {
-        fp::store(
-            arrays.out + i * arrays.out_step,
-            evaluate<kKind>(fp::load(arrays.in[0] + i * arrays.step[0]), fp::load(arrays.in[1] + i * arrays.step[1]),
-                            fp::load(arrays.in[2] + i * arrays.step[2]), fp::load(arrays.in[3] + i * arrays.step[3])));
+    if constexpr (kKind >= kPpf) {
+        quantile_block<kKind - kPpf>(count, arrays);
+    } else {
+        for (std::ptrdiff_t i = 0; i < count; ++i) {
+            fp::store(
+                arrays.out + i * arrays.out_step,
+                point<kKind>(fp::load(arrays.in[0] + i * arrays.step[0]), fp::load(arrays.in[1] + i * arrays.step[1]),
+                             fp::load(arrays.in[2] + i * arrays.step[2]), fp::load(arrays.in[3] + i * arrays.step[3])));
+        }
     }
 }
 
