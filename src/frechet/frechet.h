@@ -273,10 +273,65 @@ void quantile_block(std::ptrdiff_t count, const array::Arrays4& arrays) noexcept
     }
 }
 
+// The type-2 Gumbel block that point() hands a tail over to, z = (x - loc)
+// / s in range.
+template <int kFunction>
+inline void gumbel2_block(std::ptrdiff_t count, const char* z, const char* c, char* out) noexcept {
+    static const double one = 1.0;
+    const char* const b = reinterpret_cast<const char*>(&one);
+    constexpr std::ptrdiff_t kStep = sizeof(double);
+    switch (kFunction) {
+        case kCdf: g::Cdf::block(count, z, kStep, c, kStep, b, 0, out, kStep); break;
+        case kSf: g::Sf::block(count, z, kStep, c, kStep, b, 0, out, kStep); break;
+        case kLogCdf: g::evaluate_log_block<g::LogLower>(count, z, kStep, c, kStep, b, 0, out, kStep); break;
+        default: g::evaluate_log_block<g::LogUpper>(count, z, kStep, c, kStep, b, 0, out, kStep);
+    }
+}
+
+// A block of tails in passes: z for the points where point() forms it in
+// range, every other point on its own; the type-2 Gumbel block over those
+// z; their results put in place.
+template <int kFunction>
+void tail_block(std::ptrdiff_t count, const array::Arrays4& arrays) noexcept {
+    double z[array::kBlock];
+    double c[array::kBlock];
+    double v[array::kBlock];
+    std::ptrdiff_t index[array::kBlock];
+    std::ptrdiff_t m = 0;
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        const fp::value xv = fp::load(arrays.in[0] + i * arrays.step[0]);
+        const fp::value cv = fp::load(arrays.in[1] + i * arrays.step[1]);
+        const fp::value locv = fp::load(arrays.in[2] + i * arrays.step[2]);
+        const fp::value sv = fp::load(arrays.in[3] + i * arrays.step[3]);
+        const double x = fp::double_of(xv);
+        const double loc = fp::double_of(locv);
+        const double s = fp::double_of(sv);
+        const std::uint64_t xb = fp::bits_of(xv);
+        if (!fp::is_nan_bits(xb) && parameters_valid(fp::double_of(cv), loc, s) && finite_bits(xb) && x > loc &&
+            !difference_may_overflow(xb, fp::bits_of(locv))) {
+            const double d = fp::pin(x - loc);
+            if (!quotient_may_leave_range(fp::bits_of(d), fp::bits_of(sv))) {
+                z[m] = fp::pin(d / s);
+                c[m] = fp::double_of(cv);
+                index[m++] = i;
+                continue;
+            }
+        }
+        fp::store(arrays.out + i * arrays.out_step, point<kFunction>(xv, cv, locv, sv));
+    }
+    gumbel2_block<kFunction>(m, reinterpret_cast<const char*>(z), reinterpret_cast<const char*>(c),
+                             reinterpret_cast<char*>(v));
+    for (std::ptrdiff_t j = 0; j < m; ++j) {
+        fp::store(arrays.out + index[j] * arrays.out_step, v[j]);
+    }
+}
+
 template <int kKind>
 void block(std::ptrdiff_t count, const array::Arrays4& arrays) noexcept {
     if constexpr (kKind >= kPpf) {
         quantile_block<kKind - kPpf>(count, arrays);
+    } else if constexpr (kKind >= kCdf) {
+        tail_block<kKind>(count, arrays);
     } else {
         for (std::ptrdiff_t i = 0; i < count; ++i) {
             fp::store(
