@@ -283,7 +283,6 @@ inline void gumbel2_block(std::ptrdiff_t count, const char* z, const char* c, ch
     switch (kFunction) {
         case kCdf: g::Cdf::block(count, z, kStep, c, kStep, b, 0, out, kStep); break;
         case kSf: g::Sf::block(count, z, kStep, c, kStep, b, 0, out, kStep); break;
-        case kLogCdf: g::evaluate_log_block<g::LogLower>(count, z, kStep, c, kStep, b, 0, out, kStep); break;
         default: g::evaluate_log_block<g::LogUpper>(count, z, kStep, c, kStep, b, 0, out, kStep);
     }
 }
@@ -330,8 +329,8 @@ template <int kKind>
 void block(std::ptrdiff_t count, const array::Arrays4& arrays) noexcept {
     if constexpr (kKind >= kPpf) {
         quantile_block<kKind - kPpf>(count, arrays);
-    } else if constexpr (kKind >= kCdf) {
-        tail_block<kKind>(count, arrays);
+    } else if constexpr (kKind >= kCdf && kKind != kLogCdf) {
+        tail_block<kKind>(count, arrays);  // (log cdf's scalar way is as fast)
     } else {
         for (std::ptrdiff_t i = 0; i < count; ++i) {
             fp::store(
