@@ -35,32 +35,6 @@ inline double negated_quotient(value n, value d) noexcept {
     return n;
 }
 
-struct Binary64 {
-    Binary64() noexcept {}
-};
-
-inline double exp(double v) noexcept {
-    return pin(std::exp(pin(v)));
-}
-inline double expm1(double v) noexcept {
-    return pin(std::expm1(pin(v)));
-}
-inline double log(double v) noexcept {
-    return pin(std::log(pin(v)));
-}
-inline double log1p(double v) noexcept {
-    return pin(std::log1p(pin(v)));
-}
-inline double exp2(double v) noexcept {
-    return pin(std::exp2(pin(v)));
-}
-inline double log2(double v) noexcept {
-    return pin(std::log2(pin(v)));
-}
-inline double pow(double x, double y) noexcept {
-    return pin(std::pow(pin(x), pin(y)));
-}
-
 // FPSR: IOC 0, DZC 1, OFC 2, UFC 3, IXC 4 (IDC 7, input denormal, is not
 // an IEEE flag).  FPCR: the trap enables IOE 8 to IXE 12, and IDE 15.
 constexpr std::uint64_t kFpsrFlags = 0x9f;

@@ -35,32 +35,6 @@ inline double negated_quotient(value n, value d) noexcept {
     return pin(pin(negate(pin(n))) / pin(d));
 }
 
-struct Binary64 {
-    Binary64() noexcept {}
-};
-
-inline double exp(double v) noexcept {
-    return pin(std::exp(pin(v)));
-}
-inline double expm1(double v) noexcept {
-    return pin(std::expm1(pin(v)));
-}
-inline double log(double v) noexcept {
-    return pin(std::log(pin(v)));
-}
-inline double log1p(double v) noexcept {
-    return pin(std::log1p(pin(v)));
-}
-inline double exp2(double v) noexcept {
-    return pin(std::exp2(pin(v)));
-}
-inline double log2(double v) noexcept {
-    return pin(std::log2(pin(v)));
-}
-inline double pow(double x, double y) noexcept {
-    return pin(std::pow(pin(x), pin(y)));
-}
-
 inline int flags_of_fenv(int e) noexcept {
     return ((e & FE_INVALID) ? kInvalid : 0) | ((e & FE_DIVBYZERO) ? kDivideByZero : 0) |
            ((e & FE_OVERFLOW) ? kOverflow : 0) | ((e & FE_UNDERFLOW) ? kUnderflow : 0) |

@@ -56,33 +56,6 @@ inline double negated_quotient(value n, value d) noexcept {
     return n;
 }
 
-// SSE2 rounds every operation to binary64: nothing to set.
-struct Binary64 {
-    Binary64() noexcept {}
-};
-
-inline double exp(double v) noexcept {
-    return pin(std::exp(pin(v)));
-}
-inline double expm1(double v) noexcept {
-    return pin(std::expm1(pin(v)));
-}
-inline double log(double v) noexcept {
-    return pin(std::log(pin(v)));
-}
-inline double log1p(double v) noexcept {
-    return pin(std::log1p(pin(v)));
-}
-inline double exp2(double v) noexcept {
-    return pin(std::exp2(pin(v)));
-}
-inline double log2(double v) noexcept {
-    return pin(std::log2(pin(v)));
-}
-inline double pow(double x, double y) noexcept {
-    return pin(std::pow(pin(x), pin(y)));
-}
-
 constexpr std::uint32_t kMxcsrFlags = 0x3f;    // with DE, the denormal-operand flag
 constexpr std::uint32_t kMxcsrMasks = 0x1f80;  // with DM
 constexpr std::uint16_t kX87Flags = 0x3f;
