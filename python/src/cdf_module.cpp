@@ -178,21 +178,5 @@ vorn_python::Ufunc ufuncs[] = {
 }  // namespace
 
 PyMODINIT_FUNC PyInit_cdf(void) {
-    PyObject* m = PyModule_Create(&module);
-    if (m == nullptr) {
-        return nullptr;
-    }
-    import_array1(nullptr);
-    import_umath1(nullptr);
-    for (vorn_python::Ufunc& u : ufuncs) {
-        if (!vorn_python::add_ufunc(m, u)) {
-            Py_DECREF(m);
-            return nullptr;
-        }
-    }
-    if (!vorn_python::add_capsules(m, "cdf")) {
-        Py_DECREF(m);
-        return nullptr;
-    }
-    return m;
+    return vorn_python::create_module(&module, ufuncs, "cdf");
 }

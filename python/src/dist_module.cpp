@@ -133,21 +133,5 @@ PyModuleDef module = {
 }  // namespace
 
 PyMODINIT_FUNC PyInit_dist(void) {
-    PyObject* m = PyModule_Create(&module);
-    if (m == nullptr) {
-        return nullptr;
-    }
-    import_array1(nullptr);
-    import_umath1(nullptr);
-    for (vorn_python::Ufunc& u : ufuncs) {
-        if (!vorn_python::add_ufunc(m, u)) {
-            Py_DECREF(m);
-            return nullptr;
-        }
-    }
-    if (!vorn_python::add_capsules(m, "dist")) {
-        Py_DECREF(m);
-        return nullptr;
-    }
-    return m;
+    return vorn_python::create_module(&module, ufuncs, "dist");
 }

@@ -84,6 +84,30 @@ inline bool add_capsules(PyObject* module, const char* module_name) {
     return true;
 }
 
+// A module of ufuncs and the capsules of its scalar functions; a new
+// reference, or nullptr with the exception set.  numpy's C API is imported
+// here, in the module's own translation unit.
+template <std::size_t kCount>
+PyObject* create_module(PyModuleDef* def, Ufunc (&ufuncs)[kCount], const char* capsules) {
+    PyObject* m = PyModule_Create(def);
+    if (m == nullptr) {
+        return nullptr;
+    }
+    import_array1(nullptr);
+    import_umath1(nullptr);
+    for (Ufunc& u : ufuncs) {
+        if (!add_ufunc(m, u)) {
+            Py_DECREF(m);
+            return nullptr;
+        }
+    }
+    if (!add_capsules(m, capsules)) {
+        Py_DECREF(m);
+        return nullptr;
+    }
+    return m;
+}
+
 }  // namespace vorn_python
 
 #endif
