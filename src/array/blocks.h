@@ -6,6 +6,9 @@
 #define VORN_SRC_ARRAY_BLOCKS_H
 
 #include <cstddef>
+#include <cstdint>
+
+#include "../fp/binary64.h"
 
 namespace vorn {
 namespace array {
@@ -16,6 +19,29 @@ namespace {
 // Points per block: a block function's first pass fills buffers of this
 // many values before its second pass reads them back.
 constexpr std::ptrdiff_t kBlock = 256;
+
+// A block in two passes: settle(i, &v) for each point i, false where its v
+// is still to be finished; then v = finish(i, v) for those points, whose
+// math calls so run back to back; then the block's values stored.
+template <class Settle, class Finish>
+__attribute__((__always_inline__)) inline void in_two_passes(std::ptrdiff_t count, char* out, std::ptrdiff_t out_step,
+                                                             Settle settle, Finish finish) noexcept {
+    double v[kBlock];
+    std::uint16_t pending[kBlock];
+    std::ptrdiff_t n = 0;
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        if (!settle(i, &v[i])) {
+            pending[n++] = static_cast<std::uint16_t>(i);
+        }
+    }
+    for (std::ptrdiff_t k = 0; k < n; ++k) {
+        const std::ptrdiff_t i = pending[k];
+        v[i] = finish(i, v[i]);
+    }
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        fp::store(out + i * out_step, v[i]);
+    }
+}
 
 // A block function of three inputs, block(count, x, x_step, a, a_step, b,
 // b_step, out, out_step), in the two shapes for_each_block calls: strided,

@@ -187,21 +187,14 @@ struct Density {
                                                          const char* a, std::ptrdiff_t a_step, const char* b,
                                                          std::ptrdiff_t b_step, char* out,
                                                          std::ptrdiff_t out_step) noexcept {
-        double v[array::kBlock];
-        std::uint16_t pending[array::kBlock];
-        std::ptrdiff_t n = 0;
-        for (std::ptrdiff_t i = 0; i < count; ++i) {
-            if (!first(fp::load(x + i * x_step), fp::load(a + i * a_step), fp::load(b + i * b_step), &v[i])) {
-                pending[n++] = static_cast<std::uint16_t>(i);
-            }
-        }
-        for (std::ptrdiff_t k = 0; k < n; ++k) {
-            const std::ptrdiff_t i = pending[k];
-            v[i] = second(v[i], fp::double_of(fp::load(x + i * x_step)), fp::double_of(fp::load(a + i * a_step)));
-        }
-        for (std::ptrdiff_t i = 0; i < count; ++i) {
-            fp::store(out + i * out_step, v[i]);
-        }
+        array::in_two_passes(
+            count, out, out_step,
+            [=](std::ptrdiff_t i, double* v) {
+                return first(fp::load(x + i * x_step), fp::load(a + i * a_step), fp::load(b + i * b_step), v);
+            },
+            [=](std::ptrdiff_t i, double v) {
+                return second(v, fp::double_of(fp::load(x + i * x_step)), fp::double_of(fp::load(a + i * a_step)));
+            });
     }
 };
 
