@@ -179,7 +179,7 @@ TEST(ArrayLoop, RepeatedAndUnalignedValues) {
 // not, which passes some of them the power's range and the block passes
 // of their limits.
 TEST(ArrayLoop, AnArrayRaisesWhatItsElementsRaise) {
-    constexpr int kFlags = FE_INEXACT | FE_UNDERFLOW | FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+    using vorn_test::kFlags;
     std::mt19937_64 rng(46);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     constexpr std::size_t kLength = 6;

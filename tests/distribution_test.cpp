@@ -113,7 +113,7 @@ TEST(Distribution, TheEndsOfTheSupport) {
 // A point the semantics settle (invalid, NaN, outside the support, an end
 // of the domain) evaluates nothing and raises nothing.
 TEST(Distribution, SettledPointsRaiseNothing) {
-    constexpr int kFlags = FE_INEXACT | FE_UNDERFLOW | FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+    using vorn_test::kFlags;
     const double points[][3] = {{2.0, -1.0, 1.0}, {2.0, 1.0, kInf}, {-3.0, 2.0, 1.0}, {kInf, 2.0, 1.0},
                                 {0.0, 2.0, 1.0},  {kNaN, 2.0, 1.0}, {2.0, kNaN, 1.0}, {1e300, 0.0, 1e300}};
     for (const auto& pt : points) {

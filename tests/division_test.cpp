@@ -31,7 +31,7 @@ using vorn_test::from_bits;
 using vorn_test::kRoundingModes;
 using vorn_test::ScopedRounding;
 
-constexpr int kFlags = FE_INEXACT | FE_DIVBYZERO | FE_UNDERFLOW | FE_OVERFLOW | FE_INVALID;
+using vorn_test::kFlags;
 
 // The operands travel as bits: the test's own x87 code would quiet a
 // signalling NaN n on the way.

@@ -20,7 +20,7 @@ namespace {
 using vorn_test::kRoundingModes;
 using vorn_test::ScopedRounding;
 
-constexpr int kFlags = FE_INEXACT | FE_DIVBYZERO | FE_UNDERFLOW | FE_OVERFLOW | FE_INVALID;
+using vorn_test::kFlags;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kSignalingNaN = vorn_test::from_bits(vorn_test::kSignalingNaNBits);
@@ -36,23 +36,7 @@ struct NamedTail {
 };
 const NamedTail kTails[] = {{"P", vorn_cdf_gumbel2_P}, {"Q", vorn_cdf_gumbel2_Q}};
 
-std::string flag_names(int flags) {
-    std::string s;
-    const struct {
-        int flag;
-        const char* name;
-    } names[] = {{FE_INEXACT, "inexact"},
-                 {FE_DIVBYZERO, "divbyzero"},
-                 {FE_UNDERFLOW, "underflow"},
-                 {FE_OVERFLOW, "overflow"},
-                 {FE_INVALID, "invalid"}};
-    for (const auto& n : names) {
-        if (flags & n.flag) {
-            s += s.empty() ? n.name : std::string(" ") + n.name;
-        }
-    }
-    return s.empty() ? "none" : s;
-}
+using vorn_test::flag_names;
 
 struct Input {
     double x, a, b;

@@ -36,7 +36,7 @@ double point(std::mt19937_64& rng, bool bits) {
 }
 
 TEST(GenericUnit, SameBitsAndFlagsAsThisProcessorsUnit) {
-    constexpr int kFlags = FE_INEXACT | FE_UNDERFLOW | FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+    using vorn_test::kFlags;
     std::mt19937_64 rng(81);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (const auto& m : kRoundingModes) {

@@ -34,25 +34,9 @@ using vorn_test::reference;
 using vorn_test::ScopedRounding;
 using vorn_test::show;
 
-constexpr int kFlags = FE_INEXACT | FE_DIVBYZERO | FE_UNDERFLOW | FE_OVERFLOW | FE_INVALID;
+using vorn_test::kFlags;
 
-std::string flag_names(int flags) {
-    std::string s;
-    const struct {
-        int flag;
-        const char* name;
-    } names[] = {{FE_INEXACT, "inexact"},
-                 {FE_DIVBYZERO, "divbyzero"},
-                 {FE_UNDERFLOW, "underflow"},
-                 {FE_OVERFLOW, "overflow"},
-                 {FE_INVALID, "invalid"}};
-    for (const auto& n : names) {
-        if ((flags & n.flag) != 0) {
-            s += s.empty() ? n.name : std::string(" ") + n.name;
-        }
-    }
-    return s.empty() ? "none" : s;
-}
+using vorn_test::flag_names;
 
 // What a result raises, from its roundings in the four directions: up and
 // down, and the one of the current mode.  Where the result rounds to the

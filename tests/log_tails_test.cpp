@@ -31,7 +31,7 @@ using vorn_test::show;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr int kFlags = FE_INEXACT | FE_DIVBYZERO | FE_UNDERFLOW | FE_OVERFLOW | FE_INVALID;
+using vorn_test::kFlags;
 
 // The arguments as bits, so that a signalling NaN reaches the function as
 // it is on every target (the x87 carries values as their bits).

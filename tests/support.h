@@ -22,6 +22,27 @@
 
 namespace vorn_test {
 
+// The five IEEE flags, and their names for a message.
+constexpr int kFlags = FE_INEXACT | FE_DIVBYZERO | FE_UNDERFLOW | FE_OVERFLOW | FE_INVALID;
+
+inline std::string flag_names(int flags) {
+    std::string s;
+    const struct {
+        int flag;
+        const char* name;
+    } names[] = {{FE_INEXACT, "inexact"},
+                 {FE_DIVBYZERO, "divbyzero"},
+                 {FE_UNDERFLOW, "underflow"},
+                 {FE_OVERFLOW, "overflow"},
+                 {FE_INVALID, "invalid"}};
+    for (const auto& n : names) {
+        if ((flags & n.flag) != 0) {
+            s += s.empty() ? n.name : std::string(" ") + n.name;
+        }
+    }
+    return s.empty() ? "none" : s;
+}
+
 inline std::uint64_t bits(double v) {
     std::uint64_t u;
     std::memcpy(&u, &v, sizeof u);
