@@ -63,4 +63,5 @@ done
 mypy --strict --no-incremental --python-executable "$tmp/venv-wheel/bin/python" python/typing/example.py
 (cd "$tmp" && "$tmp/venv-wheel/bin/python" "$repo/python/bench/bench_ufuncs.py" --smoke >/dev/null)
 (cd "$tmp" && "$tmp/venv-wheel/bin/python" "$repo/python/bench/bench_dist.py" --smoke >/dev/null)
+(cd "$tmp" && "$tmp/venv-wheel/bin/python" "$repo/python/bench/bench_numba.py" --smoke >/dev/null)
 echo "python package built, installed and tested"

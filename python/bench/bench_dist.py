@@ -1,38 +1,21 @@
 """Time per element of vorn.dist's ufuncs against their numpy formulas, and
 of vorn.stats.frechet's methods against scipy.stats.invweibull's.
 
-In one process, on 10^6 inputs of one workload, the runs interleaved,
-medians in ns per element and the ratios the goals are about:
-
-  narrow   x log-uniform over [1e-3, 1e3], a and b uniform over [0.2, 5];
-  wide     x log-uniform over [1e-300, 1e300], the same a and b.
-
-Probabilities for the quantiles are uniform over (0, 1) (their logs, for
-the _from_log forms).  The Frechet methods take c = a, loc = 0 and scale =
-b**(1/a), the same distribution.
+In one process, on 10^6 inputs of one workload (workload.py), the runs
+interleaved, medians in ns per element and the ratios the goals are about.
+The quantiles take p (their logs, for the _from_log forms).  The Frechet
+methods take c = a, loc = 0 and scale = b**(1/a), the same distribution.
 
     python bench_dist.py [narrow|wide] [REPEATS]
     python bench_dist.py --smoke     (10^4 elements, once: that it runs)
 """
 
-import statistics
 import sys
-import time
 
 import numpy as np
 
 import vorn.dist as d
-
-N = 1_000_000
-
-
-def inputs(wide):
-    rng = np.random.default_rng(20261224)
-    x = 10.0 ** rng.uniform(-300.0 if wide else -3.0, 300.0 if wide else 3.0, N)
-    a = rng.uniform(0.2, 5.0, N)
-    b = rng.uniform(0.2, 5.0, N)
-    p = rng.uniform(0.0, 1.0, N)
-    return x, a, b, p
+from workload import arguments, inputs, medians, timed
 
 
 def ufunc_candidates(x, a, b, p, out):
@@ -75,25 +58,12 @@ def frechet_candidates(x, a, b, p):
     return methods
 
 
-def timed(candidates, repeats):
-    with np.errstate(all="ignore"):
-        for fn in candidates.values():
-            fn()  # warm up
-        times = {name: [] for name in candidates}
-        for _ in range(repeats):
-            for name, fn in candidates.items():
-                t0 = time.perf_counter_ns()
-                fn()
-                times[name].append((time.perf_counter_ns() - t0) / N)
-    return {name: statistics.median(t) for name, t in times.items()}
-
-
-def report(title, pairs, labels, goal, repeats):
+def report(title, pairs, labels, goal, repeats, n):
     flat = {}
     for name, (ours, theirs) in pairs.items():
         flat[("vorn", name)] = ours
         flat[(labels, name)] = theirs
-    median = timed(flat, repeats)
+    median = medians(timed(flat, repeats, n))
     print(title)
     print(f"  {'':14} {'vorn':>9} {labels:>11} {'ratio':>7}   (goal <= {goal})")
     for name in pairs:
@@ -103,24 +73,19 @@ def report(title, pairs, labels, goal, repeats):
 
 
 def main(argv):
-    global N
-    args = argv[1:]
-    if args and args[0] == "--smoke":
-        N, repeats, workload = 10_000, 1, "wide"
-    else:
-        workload = args[0] if args else "narrow"
-        repeats = int(args[1]) if len(args) > 1 else 11
-    if workload not in ("narrow", "wide"):
+    parsed = arguments(argv, 11)
+    if parsed is None:
         print(__doc__)
         return 2
-    x, a, b, p = inputs(workload == "wide")
-    out = np.empty(N)
-    print(f"numpy {np.__version__}, {N:,} elements, {workload} workload, median of {repeats} runs, ns per element\n")
+    n, repeats, workload = parsed
+    x, a, b, p = inputs(n, workload)
+    out = np.empty(n)
+    print(f"numpy {np.__version__}, {n:,} elements, {workload} workload, median of {repeats} runs, ns per element\n")
     report("vorn.dist ufuncs against their numpy formulas", ufunc_candidates(x, a, b, p, out), "numpy", 1.05,
-           repeats)
+           repeats, n)
     methods = frechet_candidates(x, a, b, p)
     if methods:
-        report("vorn.stats.frechet against scipy.stats.invweibull", methods, "invweibull", 0.6, repeats)
+        report("vorn.stats.frechet against scipy.stats.invweibull", methods, "invweibull", 0.6, repeats, n)
     return 0
 
 

@@ -12,9 +12,7 @@ runs interleaved, medians in ns per element, and the ratios.
 """
 
 import math
-import statistics
 import sys
-import time
 
 import numpy as np
 
@@ -25,8 +23,7 @@ except ImportError:  # pragma: no cover
     sys.exit(0)
 
 import vorn.capi
-
-N = 1_000_000
+from workload import arguments, inputs, medians, timed
 
 log_p = vorn.capi.ctypes_function("gumbel2_logP")
 log_q = vorn.capi.ctypes_function("gumbel2_logQ")
@@ -57,39 +54,21 @@ def formula_log_q(x, a, b, out):
 
 
 def main(argv):
-    global N
-    args = argv[1:]
-    if args and args[0] == "--smoke":
-        N, repeats, workload = 10_000, 1, "wide"
-    else:
-        workload = args[0] if args else "narrow"
-        repeats = int(args[1]) if len(args) > 1 else 15
-    if workload not in ("narrow", "wide"):
+    parsed = arguments(argv, 15)
+    if parsed is None:
         print(__doc__)
         return 2
-    rng = np.random.default_rng(20261224)
-    span = 300.0 if workload == "wide" else 3.0
-    x = 10.0 ** rng.uniform(-span, span, N)
-    a = rng.uniform(0.2, 5.0, N)
-    b = rng.uniform(0.2, 5.0, N)
-    out = np.empty(N)
+    n, repeats, workload = parsed
+    x, a, b, _ = inputs(n, workload)
+    out = np.empty(n)
     candidates = {
         "vorn.capi log P": lambda: vorn_log_p(x, a, b, out),
         "numba -b * x**-a": lambda: formula_log_p(x, a, b, out),
         "vorn.capi log Q": lambda: vorn_log_q(x, a, b, out),
         "numba log(-expm1(-b * x**-a))": lambda: formula_log_q(x, a, b, out),
     }
-    with np.errstate(all="ignore"):
-        for fn in candidates.values():
-            fn()  # compile and warm up
-        times = {name: [] for name in candidates}
-        for _ in range(repeats):
-            for name, fn in candidates.items():
-                t0 = time.perf_counter_ns()
-                fn()
-                times[name].append((time.perf_counter_ns() - t0) / N)
-    median = {name: statistics.median(t) for name, t in times.items()}
-    print(f"numba {numba.__version__}, {N:,} elements, {workload} workload, median of {repeats} runs, ns per element")
+    median = medians(timed(candidates, repeats, n))  # the warm-up call compiles
+    print(f"numba {numba.__version__}, {n:,} elements, {workload} workload, median of {repeats} runs, ns per element")
     for name, t in median.items():
         print(f"  {name:32} {t:8.2f}")
     print(f"  log P: vorn.capi / numba's formula = {median['vorn.capi log P'] / median['numba -b * x**-a']:.3f}"

@@ -33,16 +33,7 @@ import time
 import numpy as np
 
 import vorn.cdf
-
-N = 1_000_000  # --smoke: 10_000
-
-
-def inputs(wide):
-    rng = np.random.default_rng(20261222)
-    x = 10.0 ** rng.uniform(-300.0 if wide else -3.0, 300.0 if wide else 3.0, N)
-    a = rng.uniform(0.2, 5.0, N)
-    b = rng.uniform(0.2, 5.0, N)
-    return x, a, b
+from workload import arguments, inputs, medians, timed
 
 
 def floors(directory):
@@ -66,18 +57,13 @@ def floors(directory):
 
 
 def main(argv):
-    global N
-    args = argv[1:]
-    if args and args[0] == "--smoke":
-        N, repeats, workload = 10_000, 1, "wide"
-    else:
-        workload = args[0] if args else "narrow"
-        repeats = int(args[1]) if len(args) > 1 else 15
-    if workload not in ("narrow", "wide"):
+    parsed = arguments(argv, 15)
+    if parsed is None:
         print(__doc__)
         return 2
-    x, a, b = inputs(workload == "wide")
-    out = np.empty(N)
+    n, repeats, workload = parsed
+    x, a, b, _ = inputs(n, workload)
+    out = np.empty(n)
     candidates = {
         "vorn P": lambda: vorn.cdf.gumbel2_P(x, a, b, out=out),
         "vorn Q": lambda: vorn.cdf.gumbel2_Q(x, a, b, out=out),
@@ -94,10 +80,10 @@ def main(argv):
     lib = floors(scratch.name)
     if lib is not None:
         candidates.update({
-            "C floor P, point by point": lambda: lib.floor_pointwise_P(N, x, a, b, out),
-            "C floor Q, point by point": lambda: lib.floor_pointwise_Q(N, x, a, b, out),
-            "C floor P, two passes": lambda: lib.floor_two_pass_P(N, x, a, b, out),
-            "C floor Q, two passes": lambda: lib.floor_two_pass_Q(N, x, a, b, out),
+            "C floor P, point by point": lambda: lib.floor_pointwise_P(n, x, a, b, out),
+            "C floor Q, point by point": lambda: lib.floor_pointwise_Q(n, x, a, b, out),
+            "C floor P, two passes": lambda: lib.floor_two_pass_P(n, x, a, b, out),
+            "C floor Q, two passes": lambda: lib.floor_two_pass_Q(n, x, a, b, out),
         })
     else:
         print("(no C compiler: no C floors)")
@@ -112,18 +98,10 @@ def main(argv):
     except ImportError:
         print("(scipy is not installed: no comparison with it)")
 
-    with np.errstate(all="ignore"):
-        for fn in candidates.values():
-            fn()  # warm up
-        times = {name: [] for name in candidates}
-        for _ in range(repeats):
-            for name, fn in candidates.items():
-                t0 = time.perf_counter_ns()
-                fn()
-                times[name].append((time.perf_counter_ns() - t0) / N)
-    median = {name: statistics.median(t) for name, t in times.items()}
+    times = timed(candidates, repeats, n)
+    median = medians(times)
 
-    print(f"numpy {np.__version__}, {N:,} elements, {workload} workload, median of {repeats} runs")
+    print(f"numpy {np.__version__}, {n:,} elements, {workload} workload, median of {repeats} runs")
     print(f"{'':32} {'ns/element':>10} {'min':>7} {'max':>7}")
     for name, t in times.items():
         print(f"{name:32} {median[name]:10.2f} {min(t):7.2f} {max(t):7.2f}")
@@ -154,14 +132,14 @@ def main(argv):
     print()
     usable = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()
     for threads in (1, 2, 4):
-        parts = np.array_split(np.arange(N), threads)
+        parts = np.array_split(np.arange(n), threads)
         slices = [slice(p[0], p[-1] + 1) for p in parts]
         with concurrent.futures.ThreadPoolExecutor(threads) as pool, np.errstate(all="ignore"):
             runs = []
             for _ in range(max(3, repeats // 3)):
                 t0 = time.perf_counter_ns()
                 list(pool.map(lambda s: vorn.cdf.gumbel2_Q(x[s], a[s], b[s], out=out[s]), slices))
-                runs.append((time.perf_counter_ns() - t0) / N)
+                runs.append((time.perf_counter_ns() - t0) / n)
         print(f"vorn Q on {threads} thread(s): {statistics.median(runs):6.2f} ns per element "
               f"(median of {len(runs)}; {usable} of {os.cpu_count()} processors usable)")
     return 0
