@@ -12,6 +12,7 @@
 #include <vector>
 #include <vorn/gumbel2.hpp>
 
+#include "functions3.h"
 #include "support.h"
 
 namespace {
@@ -42,32 +43,8 @@ double draw(std::mt19937_64& rng) {
     }
 }
 
-using Scalar3 = double (*)(double, double, double);
-using Array3 = void (*)(std::ptrdiff_t, const void*, std::ptrdiff_t, const void*, std::ptrdiff_t, const void*,
-                        std::ptrdiff_t, void*, std::ptrdiff_t);
-
-struct Function3 {
-    const char* name;
-    Scalar3 scalar;
-    Array3 array;
-};
-
-const Function3 kFunctions3[] = {
-    {"P", g::P, g::apply<g::Function::P>},
-    {"Q", g::Q, g::apply<g::Function::Q>},
-    {"log_P", g::log_P, g::apply<g::Function::log_P>},
-    {"log_Q", g::log_Q, g::apply<g::Function::log_Q>},
-    {"pdf", g::pdf, g::apply<g::Function::pdf>},
-    {"log_pdf", g::log_pdf, g::apply<g::Function::log_pdf>},
-    {"cdf", g::cdf, g::apply<g::Function::cdf>},
-    {"sf", g::sf, g::apply<g::Function::sf>},
-    {"log_cdf", g::log_cdf, g::apply<g::Function::log_cdf>},
-    {"log_sf", g::log_sf, g::apply<g::Function::log_sf>},
-    {"ppf", g::ppf, g::apply<g::Function::ppf>},
-    {"isf", g::isf, g::apply<g::Function::isf>},
-    {"ppf_from_log", g::ppf_from_log, g::apply<g::Function::ppf_from_log>},
-    {"isf_from_log", g::isf_from_log, g::apply<g::Function::isf_from_log>},
-};
+using vorn_test::Function3;
+using vorn_test::kFunctions3;
 
 // x, a and b for n points: x = 0 at every block's first and last point and
 // here and there between, the rest drawn.

@@ -8,10 +8,8 @@
 
 #include <vorn/gumbel2.hpp>
 
+#include "functions3.h"
+
 double generic_unit_function(int function, double x, double a, double b) {
-    namespace g = vorn::gumbel2;
-    using Fn = double (*)(double, double, double);
-    static const Fn kFunctions[] = {g::P,  g::Q,       g::log_P,  g::log_Q, g::pdf, g::log_pdf,      g::cdf,
-                                    g::sf, g::log_cdf, g::log_sf, g::ppf,   g::isf, g::ppf_from_log, g::isf_from_log};
-    return kFunctions[function](x, a, b);
+    return vorn_test::kFunctions3[function].scalar(x, a, b);
 }

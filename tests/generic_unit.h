@@ -1,6 +1,6 @@
 // The functions of <vorn/gumbel2.hpp> compiled for the generic
 // floating-point unit (generic_unit.cpp), by their index in
-// vorn::gumbel2::Function.
+// vorn_test::kFunctions3 (functions3.h).
 #ifndef VORN_TESTS_GENERIC_UNIT_H
 #define VORN_TESTS_GENERIC_UNIT_H
 

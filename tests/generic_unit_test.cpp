@@ -11,21 +11,17 @@
 #include <random>
 #include <vorn/gumbel2.hpp>
 
+#include "functions3.h"
 #include "support.h"
 
 namespace {
 
-namespace g = vorn::gumbel2;
+using vorn_test::kFunctionCount;
+using vorn_test::kFunctions3;
 using vorn_test::kRoundingModes;
 using vorn_test::same_bits;
 using vorn_test::ScopedRounding;
 using vorn_test::show;
-
-using Fn = double (*)(double, double, double);
-const Fn kNative[] = {g::P,  g::Q,       g::log_P,  g::log_Q, g::pdf, g::log_pdf,      g::cdf,
-                      g::sf, g::log_cdf, g::log_sf, g::ppf,   g::isf, g::ppf_from_log, g::isf_from_log};
-const char* const kNames[] = {"P",  "Q",       "log_P",  "log_Q", "pdf", "log_pdf",      "cdf",
-                              "sf", "log_cdf", "log_sf", "ppf",   "isf", "ppf_from_log", "isf_from_log"};
 
 double point(std::mt19937_64& rng, bool bits) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -46,19 +42,19 @@ TEST(GenericUnit, SameBitsAndFlagsAsThisProcessorsUnit) {
             const double x = point(rng, bits);
             const double a = bits ? vorn_test::from_bits(rng()) : 0.2 + 4.8 * unit(rng);
             const double b = bits ? vorn_test::from_bits(rng()) : point(rng, false);
-            for (int f = 0; f < 14; ++f) {
+            for (int f = 0; f < kFunctionCount; ++f) {
                 // the quantiles at a probability, or a log probability
                 const double v = f < 10 || bits ? x : (f < 12 ? unit(rng) : -std::exp2(unit(rng) * 60.0 - 30.0));
                 std::feclearexcept(kFlags);
-                const double native = kNative[f](v, a, b);
+                const double native = kFunctions3[f].scalar(v, a, b);
                 const int native_flags = std::fetestexcept(kFlags);
                 std::feclearexcept(kFlags);
                 const double generic = generic_unit_function(f, v, a, b);
                 const int generic_flags = std::fetestexcept(kFlags);
-                ASSERT_TRUE(same_bits(generic, native))
-                    << kNames[f] << "(" << show(v) << ", " << show(a) << ", " << show(b) << "), rounding " << m.name;
-                ASSERT_EQ(generic_flags, native_flags)
-                    << kNames[f] << "(" << show(v) << ", " << show(a) << ", " << show(b) << "), rounding " << m.name;
+                ASSERT_TRUE(same_bits(generic, native)) << kFunctions3[f].name << "(" << show(v) << ", " << show(a)
+                                                        << ", " << show(b) << "), rounding " << m.name;
+                ASSERT_EQ(generic_flags, native_flags) << kFunctions3[f].name << "(" << show(v) << ", " << show(a)
+                                                       << ", " << show(b) << "), rounding " << m.name;
             }
         }
     }
