@@ -62,6 +62,12 @@ inline double pow(double x, double y) noexcept {
     return pin(std::pow(pin(x), pin(y)));
 }
 
+// The formula's power: no compiler can turn a known a into a
+// multiplication or a reciprocal.
+inline value power(value x, value a) noexcept {
+    return pow(x, a);
+}
+
 }  // namespace
 }  // namespace fp
 }  // namespace vorn

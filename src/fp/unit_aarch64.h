@@ -20,10 +20,6 @@ inline bool is_zero(value x) noexcept {
     return (fp::bits_of(x) << 1) == 0;
 }
 
-inline value power(value x, value a) noexcept {
-    return pin(std::pow(pin(x), pin(a)));
-}
-
 inline double negated_quotient(value n, value d) noexcept {
     n = pin(n);
     __asm__ __volatile__(

@@ -26,10 +26,6 @@ inline bool is_zero(value x) noexcept {
     return (fp::bits_of(x) << 1) == 0;
 }
 
-inline value power(value x, value a) noexcept {
-    return pin(std::pow(pin(x), pin(a)));
-}
-
 // The division is the compiler's, between opaque values.
 inline double negated_quotient(value n, value d) noexcept {
     return pin(pin(negate(pin(n))) / pin(d));

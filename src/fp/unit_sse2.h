@@ -37,11 +37,6 @@ inline bool is_zero(value x) noexcept {
 #endif
 }
 
-// No compiler can turn a known a into a multiplication or a reciprocal.
-inline value power(value x, value a) noexcept {
-    return pin(std::pow(pin(x), pin(a)));
-}
-
 // The sign mask is read from memory by the xorpd itself, which takes 16
 // aligned bytes (the upper lane of n is not used).
 inline double negated_quotient(value n, value d) noexcept {
