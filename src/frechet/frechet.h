@@ -330,7 +330,7 @@ void block(std::ptrdiff_t count, const array::Arrays4& arrays) noexcept {
     if constexpr (kKind >= kPpf) {
         quantile_block<kKind - kPpf>(count, arrays);
     } else if constexpr (kKind >= kCdf && kKind != kLogCdf) {
-        tail_block<kKind>(count, arrays);  // (log cdf's scalar way is as fast)
+        tail_block<kKind>(count, arrays);  // (log cdf's scalar way measured faster)
     } else {
         for (std::ptrdiff_t i = 0; i < count; ++i) {
             fp::store(
