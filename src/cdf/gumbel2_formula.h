@@ -101,13 +101,6 @@ __attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t cou
     }
 }
 
-// Each result equal bit for bit to evaluate<Tail> of its point.
-template <class Tail>
-void evaluate_strided(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a, std::ptrdiff_t a_step,
-                      const char* b, std::ptrdiff_t b_step, char* out, std::ptrdiff_t out_step) noexcept {
-    array::for_each_block<array::BlockShapes<&evaluate_block<Tail>>>(n, x, x_step, a, a_step, b, b_step, out, out_step);
-}
-
 }  // namespace
 }  // namespace gumbel2
 }  // namespace vorn

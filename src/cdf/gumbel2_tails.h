@@ -120,15 +120,6 @@ struct DistributionTail {
 using Cdf = DistributionTail<Lower>;
 using Sf = DistributionTail<Upper>;
 
-// n points from strided arrays (strides in bytes, any alignment), each
-// result bit for bit F::point of its point.
-template <class F>
-void evaluate_distribution_strided(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a,
-                                   std::ptrdiff_t a_step, const char* b, std::ptrdiff_t b_step, char* out,
-                                   std::ptrdiff_t out_step) noexcept {
-    array::for_each_block<array::BlockShapes<&F::block>>(n, x, x_step, a, a_step, b, b_step, out, out_step);
-}
-
 }  // namespace
 }  // namespace gumbel2
 }  // namespace vorn
