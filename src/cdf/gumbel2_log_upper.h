@@ -66,7 +66,7 @@ inline double log_minus_expm1(double t) noexcept {
 
 // The ways of log Q from a t, in the order of t.  t = -inf, where Q = 1,
 // takes log1p, which gives -0 and raises nothing.
-enum Way : int { kNegligible, kBelowHalf, kNearHalf, kAboveHalf, kWays };
+enum Way : int { kNegligible, kBelowHalf, kNearHalf, kAboveHalf };
 
 // The comparisons are the quiet ones, so that a NaN t (above) raises
 // nothing, and their results are counted rather than branched on.
