@@ -1,7 +1,8 @@
-"""Shared fixtures: the C library built from the repository's sources, and
-the committed reference data."""
+"""Shared fixtures: the C library built from the repository's sources, the
+platform's C math functions, and the committed reference data."""
 
 import ctypes
+import ctypes.util
 import os
 import pathlib
 import shutil
@@ -72,6 +73,35 @@ class CLibrary:
 
     def set_rounding(self, mode):
         assert self._lib.vorn_test_set_rounding(MODES.index(mode)) == 0
+
+
+class _MathLibrary:
+    """The platform's C math functions (exp, pow, log, ...) point by point.
+
+    These are the calls the formula's functions make.  numpy's own ufuncs
+    np.exp, np.power, np.log and the rest are not: where the processor has
+    the units for it (AVX-512 on x86-64), numpy evaluates them with
+    vectorised routines of its own, a few ulps from the C library's, so no
+    test takes the bits it expects from them."""
+
+    def __init__(self):
+        self._lib = ctypes.CDLL(ctypes.util.find_library("m") or None)
+
+    def __getattr__(self, name):
+        fn = getattr(self._lib, name)
+        fn.restype = ctypes.c_double
+
+        def pointwise(*args):
+            fn.argtypes = [ctypes.c_double] * len(args)
+            arrays = np.broadcast_arrays(*(np.asarray(v, dtype=np.float64) for v in args))
+            values = [fn(*point) for point in zip(*(v.ravel().tolist() for v in arrays))]
+            return np.array(values, dtype=np.float64).reshape(arrays[0].shape)
+
+        return pointwise
+
+
+#: libm.exp(x), libm.pow(x, a), ...: the C library's values over arrays.
+libm = _MathLibrary()
 
 
 @pytest.fixture(scope="session")

@@ -8,7 +8,7 @@ import numpy as np
 import pytest
 
 import vorn.cdf
-from conftest import MODES, ROOT
+from conftest import MODES, ROOT, libm
 
 UFUNCS = {"P": vorn.cdf.gumbel2_P, "Q": vorn.cdf.gumbel2_Q, "logP": vorn.cdf.gumbel2_logP,
           "logQ": vorn.cdf.gumbel2_logQ}
@@ -99,16 +99,20 @@ def test_contiguous_blocks_with_zeros(clib, zeros):
 
 
 def math_library_row():
-    """This platform's distances of pow, exp, expm1, log and log1p to
-    nearest, from the C tests' table."""
+    """This platform's distances of the math functions to nearest (pow, exp,
+    expm1, log, log1p, ...), from the C tests' table, by the names of its
+    header line."""
     machine = {"AMD64": "x86_64", "arm64": "aarch64"}.get(platform.machine(), platform.machine())
     key = f"{machine}-{'glibc' if platform.libc_ver()[0] == 'glibc' else 'unknown'}"
-    names = ("pow", "exp", "expm1", "log", "log1p")
+    names = None
     with open(ROOT / "tests" / "data" / "mathlib_ulps.txt") as f:
         for line in f:
             fields = line.split()
-            if len(fields) == 2 + len(names) and fields[0] == key and fields[1] == "nearest":
+            if fields[:3] == ["#", "platform", "mode"]:
+                names = fields[3:]
+            elif names and len(fields) == 2 + len(names) and fields[0] == key and fields[1] == "nearest":
                 return dict(zip(names, map(float, fields[2:])))
+    assert names, "mathlib_ulps.txt has no '# platform mode ...' header line"
     pytest.skip(f"no measured math library row for {key}")
 
 
@@ -124,9 +128,9 @@ def test_accuracy_bound_to_nearest(reference):
         spread = du + u * 2.0**-53
         below = np.where(u - du > 0, t * (spread / (u - du)) + 2.0**-1075, np.inf)
         above = t * (spread / (u + du)) + 2.0**-1075
-        up = np.where(above < 700, p_exact * np.expm1(above), np.exp(-t + above))
+        up = np.where(above < 700, p_exact * libm.expm1(above), libm.exp(-t + above))
         # |t| beyond binary64: P is zero either way.
-        moved = np.where(np.isinf(t), 0.0, np.maximum(p_exact * -np.expm1(-below), up))
+        moved = np.where(np.isinf(t), 0.0, np.maximum(p_exact * -libm.expm1(-below), up))
         growth = np.minimum(1 + 2 * moved / np.maximum(p_exact, 2.0**-1074), 2.0**1000)
 
         def bound(function, y):

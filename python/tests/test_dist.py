@@ -4,6 +4,8 @@ C++ tests hold those to MPFR's values and their semantics); the ufunc
 machinery around them (broadcasting, dtypes, errstate, dask); and the
 answers the formulas a numpy user would write miss."""
 
+import math
+
 import numpy as np
 import pytest
 
@@ -87,14 +89,14 @@ def test_where_the_formulas_fail():
     with np.errstate(all="ignore"):
         # The upper tail where x^a overflows, and where 1 - P is 0.
         assert d.gumbel2_sf(1e7, 50.0, 100.0 ** 50) == pytest.approx(1e-250, rel=1e-15)
-        assert -np.expm1(-np.float64(100.0) ** 50 / np.float64(1e7) ** 50) == 0.0
-        assert d.gumbel2_cdf(1e155, 2.0, 1e300) == pytest.approx(np.exp(-1e-10), rel=1e-15)
+        assert -math.expm1(-(100.0 ** 50) / math.inf) == 0.0  # 1e7 ** 50 overflows
+        assert d.gumbel2_cdf(1e155, 2.0, 1e300) == pytest.approx(math.exp(-1e-10), rel=1e-15)
         # The log density where the density underflows.
-        assert d.gumbel2_logpdf(1e200, 2.0, 1.0) == pytest.approx(np.log(2.0) - 600 * np.log(10.0), rel=1e-15)
+        assert d.gumbel2_logpdf(1e200, 2.0, 1.0) == pytest.approx(math.log(2.0) - 600 * math.log(10.0), rel=1e-15)
         # The quantile where b / w overflows.
         assert d.gumbel2_ppf_from_log(-1e-300, 3.0, 1e300) == pytest.approx(1e200, rel=1e-15)
         # The Frechet log tails where (x - loc) / scale overflows or underflows.
-        assert d.frechet_logsf(1e300, 0.05, 0.0, 1e-10) == pytest.approx(-0.05 * 310 * np.log(10.0), rel=1e-14)
+        assert d.frechet_logsf(1e300, 0.05, 0.0, 1e-10) == pytest.approx(-0.05 * 310 * math.log(10.0), rel=1e-14)
         assert d.frechet_logcdf(1e-300, 0.1, 0.0, 1e30) == pytest.approx(-1e33, rel=1e-14)
 
 

@@ -7,6 +7,7 @@ import numpy as np
 import pytest
 
 import vorn.cdf
+from conftest import libm
 from test_cdf import math_library_row, same_bits
 
 LN2 = 0.6931471805599453
@@ -38,7 +39,8 @@ def budget(ref, d):
         above = at * (spread / (au + du)) + 2.0 ** -1075
 
         def log_q_bound(below, above):
-            moved = np.maximum(p * -np.expm1(-below), np.where(above < 700, p * np.expm1(above), np.exp(t + above)))
+            moved = np.maximum(p * -libm.expm1(-below),
+                               np.where(above < 700, p * libm.expm1(above), libm.exp(t + above)))
             moved = np.where(np.isinf(t), 0.0, moved)  # |t| beyond binary64: P is zero either way
             dq = moved + (d["expm1"] + 0.5) * ulp(q + moved)
             dp = moved + (d["exp"] + 0.5) * ulp(p + moved)
@@ -61,13 +63,13 @@ def budget(ref, d):
         rescaled_q = np.where((at < TINY) | np.isinf(at), 1.5, log_q_bound(dt, dt))
 
         # |a log2 x| beyond 4088: log Q = log b - a log x.
-        lb, lx = np.log(b), np.log(x)
+        lb, lx = libm.log(b), libm.log(x)
         change = (d["log"] + 0.5) * (ulp(lb) + np.abs(a) * ulp(lx)) + e * np.abs(a * lx)
         saturated_q = np.where(x > 1, change / ulp(lq) + 1.5, 1.5)
+        powers = np.abs(a * libm.log2(x))
 
     normal = (au >= TINY) & np.isfinite(au)
     edge = ((au >= 2.0 ** -1024) & (au < 2.0 ** -1020)) | ((au >= 2.0 ** 1020) & np.isfinite(au))
-    powers = np.abs(a * np.log2(x))
     use_formula = normal | edge
     use_rescaled = (~normal | edge) & (powers < 4200)
     use_saturated = (~normal | edge) & (powers > 4000)
@@ -101,10 +103,12 @@ def test_exp_of_log_p_is_p_where_the_power_is_normal(reference):
     x = np.concatenate([2.0 ** rng.uniform(-40, 40, 20000), reference["x"]])
     a = np.concatenate([rng.uniform(0.1, 8.1, 20000), reference["a"]])
     b = np.concatenate([2.0 ** rng.uniform(-20, 20, 20000), reference["b"]])
+    # P is the C library's exp of t, and log P is t where the power is
+    # normal: the C library's exp of log P gives P's bits.
     with np.errstate(all="ignore"):
-        u = np.abs(np.power(x, a))
+        u = np.abs(libm.pow(x, a))
         normal = (u > 2.0 ** -1020) & (u < 2.0 ** 1020)
-        same, where = same_bits(np.exp(vorn.cdf.gumbel2_logP(x, a, b))[normal], vorn.cdf.gumbel2_P(x, a, b)[normal])
+        same, where = same_bits(libm.exp(vorn.cdf.gumbel2_logP(x, a, b)[normal]), vorn.cdf.gumbel2_P(x, a, b)[normal])
     assert normal.sum() > 20000
     assert same, where
 

@@ -2,6 +2,7 @@
 values where SciPy is accurate, MPFR's where it is not, and SciPy's
 machinery (frozen distributions, rvs, fit, moments) on top."""
 
+import math
 import pathlib
 import subprocess
 import sys
@@ -70,11 +71,11 @@ def test_far_tails():
     with np.errstate(all="ignore"):
         assert invweibull.logsf(1e200, 2.0) == -np.inf
         assert invweibull.logcdf(1e-200, 1.5) == -np.inf
-    assert frechet.logsf(1e200, 2.0) == pytest.approx(-400 * np.log(10.0), rel=1e-15)
+    assert frechet.logsf(1e200, 2.0) == pytest.approx(-400 * math.log(10.0), rel=1e-15)
     assert frechet.logcdf(1e-200, 1.5) == pytest.approx(-1e300, rel=1e-15)
     # log Q where P = e^-32: log1p(-P), where SciPy's log(1 - P) keeps 3 digits.
-    assert frechet.logsf(1.5, 2.5, 1.0, 2.0) == pytest.approx(-np.exp(-32.0), rel=1e-15)
-    assert frechet.logsf(1e300, 0.05, 0.0, 1e-10) == pytest.approx(-0.05 * 310 * np.log(10.0), rel=1e-14)
+    assert frechet.logsf(1.5, 2.5, 1.0, 2.0) == pytest.approx(-math.exp(-32.0), rel=1e-15)
+    assert frechet.logsf(1e300, 0.05, 0.0, 1e-10) == pytest.approx(-0.05 * 310 * math.log(10.0), rel=1e-14)
     assert frechet.logcdf(1e-300, 0.1, 0.0, 1e30) == pytest.approx(-1e33, rel=1e-14)
 
 
