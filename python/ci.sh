@@ -4,9 +4,10 @@
 # python3-build; each installed into a fresh virtual environment in a
 # temporary directory outside the repository (the wheel as it is, the
 # source distribution built anew there, with no repository around it), and
-# the tests run against each; the typed example checked by mypy against the
-# installed stubs; the benchmark run once on a small array (no timing is
-# checked).
+# the tests run against each, as numpy dispatches on this processor and with
+# numpy's AVX-512 loops off, failing on a skip that is not expected; the
+# typed example checked by mypy against the installed stubs; the benchmarks
+# run once on a small array (no timing is checked).
 #
 #   python/ci.sh OUT_DIR      (the sdist and the wheel land in OUT_DIR/dist)
 set -euo pipefail
@@ -39,6 +40,51 @@ diff <(cd include/vorn && find -L . -name '*.h' -o -name '*.hpp' | sort) <(cd "$
 done
 cmp LICENSE "$out/vorn-$version/LICENSE"
 
+# numpy runs np.exp, np.power, np.log and others through vectorised loops of
+# its own where the processor has AVX-512: the suite runs as numpy
+# dispatches here, and again with those loops off, so that no test depends
+# on which.  Without AVX-512 the two runs are the same.
+avx512=$(PYTHONPATH=python/bench "$python" -c 'import workload; print(" ".join(workload.numpy_avx512()))')
+echo "numpy's AVX-512 loops in force: ${avx512:-none}"
+off=$(NPY_DISABLE_CPU_FEATURES="$avx512" PYTHONPATH=python/bench "$python" -c \
+    'import workload; print(" ".join(workload.numpy_avx512()))')
+[ -z "$off" ] || { echo "NPY_DISABLE_CPU_FEATURES left numpy's $off on" >&2; exit 1; }
+
+# Skips that may happen here, as "test id|why" (none today): any other skip,
+# like a failure, fails the step.
+expected_skips=()
+
+suite() { # venv label [env...]
+    local venv=$1 label=$2
+    shift 2
+    (
+        cd "$tmp"
+        env "$@" "$venv/bin/python" -m pytest -q -rs -p no:cacheprovider --junitxml="$out/tests-$label.xml" \
+            "$repo/python/tests"
+    )
+    "$python" - "$out/tests-$label.xml" "${expected_skips[@]}" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+
+expected = dict(entry.split("|", 1) for entry in sys.argv[2:])
+unexpected = []
+ran = 0
+for case in ET.parse(sys.argv[1]).iter("testcase"):
+    test = f"{case.get('classname')}.{case.get('name')}"
+    skipped = case.find("skipped")
+    if skipped is None:
+        ran += 1
+    elif test in expected:
+        print(f"expected skip: {test}: {expected[test]}")
+    else:
+        unexpected.append(f"{test}: {skipped.get('message')}")
+for line in unexpected:
+    print(f"unexpected skip: {line}", file=sys.stderr)
+print(f"{ran} tests ran")
+sys.exit(1 if unexpected else 0)
+PY
+}
+
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 for artifact in "${wheels[0]}" "$sdist"; do
@@ -55,9 +101,11 @@ assert not vorn.__file__.startswith(sys.argv[1]), f"vorn imported from the repos
 assert vorn.__version__ == sys.argv[2], vorn.__version__
 print(f"vorn {vorn.__version__} from {vorn.__file__}")
 PY
-        "$venv/bin/python" -m pytest -q -p no:cacheprovider "$repo/python/tests"
     )
-    echo "the tests pass against the installed $kind"
+    suite "$venv" "$kind"
+    echo "the tests pass against the installed $kind, numpy dispatching as it does here"
+    suite "$venv" "$kind-no-avx512" NPY_DISABLE_CPU_FEATURES="$avx512"
+    echo "the tests pass against the installed $kind, numpy's AVX-512 loops off"
 done
 
 mypy --strict --no-incremental --python-executable "$tmp/venv-wheel/bin/python" python/typing/example.py
