@@ -45,6 +45,31 @@ fi
 grep -E '^\* checking (CRAN incoming|tests|compiled code|Rd files)' "$out/vorn.Rcheck/00check.log"
 echo "R CMD check --as-cran: Status: OK"
 
+# The package's tests ran, every file to its end. Without tinytest, R CMD
+# check runs none of them and still says OK; a file that stops early with
+# exit_file() is reported "[Exited at #N: why]" and counts as passed. Such
+# stops that may happen here, as "file|why" (none today): any other fails.
+expected_exits=()
+rout=$out/vorn.Rcheck/tests/tinytest.Rout
+grep -q '^All ok, [0-9]* results' "$rout" || { cat "$rout"; echo "tinytest did not report All ok" >&2; exit 1; }
+for test_file in r/inst/tinytest/test_*.R; do
+    name=$(basename "$test_file")
+    grep -q "$name\.\.\." "$rout" || { echo "tinytest did not run $name" >&2; exit 1; }
+    stop=$(sed 's/\r/\n/g' "$rout" | grep "^$name\.\.\..*\[Exited at" | sed 's/.*\[Exited at \(.*\)\]$/\1/' | head -1)
+    [ -n "$stop" ] || continue
+    allowed=
+    for entry in "${expected_exits[@]}"; do
+        [ "${entry%%|*}" = "$name" ] && allowed=${entry#*|}
+    done
+    if [ -n "$allowed" ]; then
+        echo "expected early stop: $name at $stop ($allowed)"
+    else
+        echo "unexpected early stop: $name at $stop" >&2
+        exit 1
+    fi
+done
+grep -o '^All ok, [0-9]* results' "$rout"
+
 R CMD INSTALL -l "$out/lib" "$tarball" >"$out/install.log" 2>&1 || { cat "$out/install.log"; exit 1; }
 # The citation prints without a warning, with the package's version.
 R_LIBS="$out/lib" Rscript -e 'options(warn = 2); cit <- format(citation("vorn"), style = "text")
