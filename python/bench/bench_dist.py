@@ -15,7 +15,7 @@ import sys
 import numpy as np
 
 import vorn.dist as d
-from workload import arguments, inputs, medians, timed
+from workload import arguments, inputs, machine, medians, timed
 
 
 def ufunc_candidates(x, a, b, p, out):
@@ -80,7 +80,8 @@ def main(argv):
     n, repeats, workload = parsed
     x, a, b, p = inputs(n, workload)
     out = np.empty(n)
-    print(f"numpy {np.__version__}, {n:,} elements, {workload} workload, median of {repeats} runs, ns per element\n")
+    print(machine())
+    print(f"{n:,} elements, {workload} workload, median of {repeats} runs, ns per element\n")
     report("vorn.dist ufuncs against their numpy formulas", ufunc_candidates(x, a, b, p, out), "numpy", 1.05,
            repeats, n)
     methods = frechet_candidates(x, a, b, p)

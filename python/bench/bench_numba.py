@@ -23,7 +23,7 @@ except ImportError:  # pragma: no cover
     sys.exit(0)
 
 import vorn.capi
-from workload import arguments, inputs, medians, timed
+from workload import arguments, inputs, machine, medians, timed
 
 log_p = vorn.capi.ctypes_function("gumbel2_logP")
 log_q = vorn.capi.ctypes_function("gumbel2_logQ")
@@ -68,6 +68,7 @@ def main(argv):
         "numba log(-expm1(-b * x**-a))": lambda: formula_log_q(x, a, b, out),
     }
     median = medians(timed(candidates, repeats, n))  # the warm-up call compiles
+    print(machine())
     print(f"numba {numba.__version__}, {n:,} elements, {workload} workload, median of {repeats} runs, ns per element")
     for name, t in median.items():
         print(f"  {name:32} {t:8.2f}")

@@ -33,7 +33,7 @@ import time
 import numpy as np
 
 import vorn.cdf
-from workload import arguments, inputs, medians, timed
+from workload import arguments, inputs, machine, medians, timed
 
 
 def floors(directory):
@@ -101,7 +101,8 @@ def main(argv):
     times = timed(candidates, repeats, n)
     median = medians(times)
 
-    print(f"numpy {np.__version__}, {n:,} elements, {workload} workload, median of {repeats} runs")
+    print(machine())
+    print(f"{n:,} elements, {workload} workload, median of {repeats} runs")
     print(f"{'':32} {'ns/element':>10} {'min':>7} {'max':>7}")
     for name, t in times.items():
         print(f"{name:32} {median[name]:10.2f} {min(t):7.2f} {max(t):7.2f}")
@@ -131,14 +132,19 @@ def main(argv):
     # numpy runs the loop without the GIL: split the array over threads.
     print()
     usable = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()
+
+    def upper_tail(s):
+        with np.errstate(all="ignore"):  # errstate is each thread's own
+            vorn.cdf.gumbel2_Q(x[s], a[s], b[s], out=out[s])
+
     for threads in (1, 2, 4):
         parts = np.array_split(np.arange(n), threads)
         slices = [slice(p[0], p[-1] + 1) for p in parts]
-        with concurrent.futures.ThreadPoolExecutor(threads) as pool, np.errstate(all="ignore"):
+        with concurrent.futures.ThreadPoolExecutor(threads) as pool:
             runs = []
             for _ in range(max(3, repeats // 3)):
                 t0 = time.perf_counter_ns()
-                list(pool.map(lambda s: vorn.cdf.gumbel2_Q(x[s], a[s], b[s], out=out[s]), slices))
+                list(pool.map(upper_tail, slices))
                 runs.append((time.perf_counter_ns() - t0) / n)
         print(f"vorn Q on {threads} thread(s): {statistics.median(runs):6.2f} ns per element "
               f"(median of {len(runs)}; {usable} of {os.cpu_count()} processors usable)")

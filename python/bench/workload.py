@@ -7,6 +7,8 @@ two workloads and the interleaved timing of candidates.
 and p uniform over [0, 1) for the quantiles, 10^6 points of each.
 """
 
+import os
+import platform
 import statistics
 import time
 
@@ -25,6 +27,49 @@ def arguments(argv, default_repeats):
     workload = args[0] if args else "narrow"
     repeats = int(args[1]) if len(args) > 1 else default_repeats
     return (N, repeats, workload) if workload in ("narrow", "wide") else None
+
+
+def _numpy_features():
+    try:
+        from numpy._core import _multiarray_umath as umath
+    except ImportError:
+        from numpy.core import _multiarray_umath as umath
+    return umath.__cpu_dispatch__, umath.__cpu_features__
+
+
+def numpy_avx512():
+    """The AVX-512 features numpy dispatches its loops to in this process:
+    those of its build that the processor has and NPY_DISABLE_CPU_FEATURES
+    leaves on.  Where any is on, np.exp, np.power, np.log and others run
+    numpy's own vectorised routines, not the C library's."""
+    dispatch, features = _numpy_features()
+    return [f for f in dispatch if f.startswith("AVX512") and features.get(f)]
+
+
+def processor():
+    """The processor's model name, as the system reports it."""
+    try:
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    return line.split(":", 1)[1].strip()
+    except OSError:
+        pass
+    return platform.processor() or platform.machine()
+
+
+def machine():
+    """A line for a benchmark's header: the processor, numpy's version and
+    how numpy dispatches, on which its formulas' timings depend."""
+    avx512 = numpy_avx512()
+    disabled = os.environ.get("NPY_DISABLE_CPU_FEATURES", "").strip()
+    if avx512:
+        loops = f"AVX-512 loops on ({' '.join(avx512)})"
+    elif disabled:
+        loops = f"AVX-512 loops off (NPY_DISABLE_CPU_FEATURES={disabled})"
+    else:
+        loops = "no AVX-512 loops"
+    return f"{processor()}; numpy {np.__version__}, {loops}"
 
 
 def inputs(n, workload):
