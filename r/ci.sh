@@ -55,8 +55,8 @@ grep -q '^All ok, [0-9]* results' "$rout" || { cat "$rout"; echo "tinytest did n
 for test_file in r/inst/tinytest/test_*.R; do
     name=$(basename "$test_file")
     grep -q "$name\.\.\." "$rout" || { echo "tinytest did not run $name" >&2; exit 1; }
+    grep -q "^$name\.\.\..*\[Exited at" <(sed 's/\r/\n/g' "$rout") || continue
     stop=$(sed 's/\r/\n/g' "$rout" | grep "^$name\.\.\..*\[Exited at" | sed 's/.*\[Exited at \(.*\)\]$/\1/' | head -1)
-    [ -n "$stop" ] || continue
     allowed=
     for entry in "${expected_exits[@]}"; do
         [ "${entry%%|*}" = "$name" ] && allowed=${entry#*|}
