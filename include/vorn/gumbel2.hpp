@@ -21,6 +21,10 @@
 // loc and scale s, F(x) = exp(-((x - loc) / s)^-c), with the distribution's
 // semantics (and loc finite).
 //
+// log_interval(lo, hi, ...) in both namespaces is log(P(hi) - P(lo)), the
+// log of the probability of (lo, hi], accurate where both ends lie far in
+// one tail (interval-censored likelihoods), with an array form of its own.
+//
 // The array forms, apply<F>(n, x, x_step, ...), take n points of strided
 // arrays (strides in bytes, any alignment; a stride of 0 repeats one value)
 // and give each point's value bit for bit, through the blocked loop of the
@@ -35,6 +39,7 @@
 #include "impl/cdf/gumbel2_log.h"
 #include "impl/cdf/gumbel2_tails.h"
 #include "impl/frechet/frechet.h"
+#include "impl/interval/log_interval.h"
 #include "impl/pdf/gumbel2.h"
 #include "impl/quantile/gumbel2.h"
 
@@ -86,6 +91,33 @@ inline double ppf_from_log(double log_p, double a, double b) noexcept {
 }
 inline double isf_from_log(double log_q, double a, double b) noexcept {
     return IsfFromLog::point(fp::value_of(log_q), fp::value_of(a), fp::value_of(b));
+}
+
+// log(P(hi) - P(lo)), the log of the probability of (lo, hi]: accurate
+// where both ends lie far in one tail; NaN for lo > hi, -inf for lo = hi,
+// log P(hi) for lo <= 0.
+inline double log_interval(double lo, double hi, double a, double b) noexcept {
+    return interval::gumbel2_point(fp::value_of(lo), fp::value_of(hi), fp::value_of(a), fp::value_of(b));
+}
+
+// n intervals of strided arrays (strides in bytes, as for apply below).
+inline void log_interval(std::ptrdiff_t n, const void* lo, std::ptrdiff_t lo_step, const void* hi,
+                         std::ptrdiff_t hi_step, const void* a, std::ptrdiff_t a_step, const void* b,
+                         std::ptrdiff_t b_step, void* out, std::ptrdiff_t out_step) noexcept {
+    const array::Arrays<4> arrays{{static_cast<const char*>(lo), static_cast<const char*>(hi),
+                                   static_cast<const char*>(a), static_cast<const char*>(b)},
+                                  {lo_step, hi_step, a_step, b_step},
+                                  static_cast<char*>(out),
+                                  out_step};
+    array::for_each_block_of<&interval::gumbel2_block, 4>(n, arrays);
+}
+
+inline void log_interval(std::ptrdiff_t n, const double* lo, const double* hi, const double* a, const double* b,
+                         double* out) noexcept {
+    constexpr std::ptrdiff_t kStep = sizeof(double);
+    log_interval(n, static_cast<const void*>(lo), kStep, static_cast<const void*>(hi), kStep,
+                 static_cast<const void*>(a), kStep, static_cast<const void*>(b), kStep, static_cast<void*>(out),
+                 kStep);
 }
 
 // The functions of the array forms.
@@ -193,6 +225,33 @@ inline double ppf_from_log(double log_p, double c, double loc, double s) noexcep
 }
 inline double isf_from_log(double log_q, double c, double loc, double s) noexcept {
     return evaluate<kIsfFromLog>(fp::value_of(log_q), fp::value_of(c), fp::value_of(loc), fp::value_of(s));
+}
+
+// log(F(hi) - F(lo)), as gumbel2::log_interval; lo <= loc gives log F(hi).
+inline double log_interval(double lo, double hi, double c, double loc, double s) noexcept {
+    return interval::frechet_point(fp::value_of(lo), fp::value_of(hi), fp::value_of(c), fp::value_of(loc),
+                                   fp::value_of(s));
+}
+
+inline void log_interval(std::ptrdiff_t n, const void* lo, std::ptrdiff_t lo_step, const void* hi,
+                         std::ptrdiff_t hi_step, const void* c, std::ptrdiff_t c_step, const void* loc,
+                         std::ptrdiff_t loc_step, const void* s, std::ptrdiff_t s_step, void* out,
+                         std::ptrdiff_t out_step) noexcept {
+    const array::Arrays<5> arrays{
+        {static_cast<const char*>(lo), static_cast<const char*>(hi), static_cast<const char*>(c),
+         static_cast<const char*>(loc), static_cast<const char*>(s)},
+        {lo_step, hi_step, c_step, loc_step, s_step},
+        static_cast<char*>(out),
+        out_step};
+    array::for_each_block_of<&interval::frechet_block, 5>(n, arrays);
+}
+
+inline void log_interval(std::ptrdiff_t n, const double* lo, const double* hi, const double* c, const double* loc,
+                         const double* s, double* out) noexcept {
+    constexpr std::ptrdiff_t kStep = sizeof(double);
+    log_interval(n, static_cast<const void*>(lo), kStep, static_cast<const void*>(hi), kStep,
+                 static_cast<const void*>(c), kStep, static_cast<const void*>(loc), kStep, static_cast<const void*>(s),
+                 kStep, static_cast<void*>(out), kStep);
 }
 
 enum class Function { pdf, log_pdf, cdf, sf, log_cdf, log_sf, ppf, isf, ppf_from_log, isf_from_log };

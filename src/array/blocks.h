@@ -80,27 +80,34 @@ void for_each_block(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, cons
     }
 }
 
-// The arrays of a four-input function, f(x, p1, p2, p3): where each value
+// The arrays of a function of N inputs, f(x, p1, ...): where each value
 // lies, and how far apart.
-struct Arrays4 {
-    const char* in[4];
-    std::ptrdiff_t step[4];
+template <std::size_t N>
+struct Arrays {
+    const char* in[N];
+    std::ptrdiff_t step[N];
     char* out;
     std::ptrdiff_t out_step;
 };
+using Arrays4 = Arrays<4>;
 
-// n points of a four-input block function, block(count, arrays), in blocks
-// of kBlock, the arrays advanced from block to block.
-template <auto block>
-void for_each_block4(std::ptrdiff_t n, Arrays4 arrays) noexcept {
+// n points of a block function of N inputs, block(count, arrays), in
+// blocks of kBlock, the arrays advanced from block to block.
+template <auto block, std::size_t N>
+void for_each_block_of(std::ptrdiff_t n, Arrays<N> arrays) noexcept {
     for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
         const std::ptrdiff_t count = n - start < kBlock ? n - start : kBlock;
         block(count, arrays);
-        for (int k = 0; k < 4; ++k) {
+        for (std::size_t k = 0; k < N; ++k) {
             arrays.in[k] += count * arrays.step[k];
         }
         arrays.out += count * arrays.out_step;
     }
+}
+
+template <auto block>
+void for_each_block4(std::ptrdiff_t n, Arrays4 arrays) noexcept {
+    for_each_block_of<block, 4>(n, arrays);
 }
 
 }  // namespace
