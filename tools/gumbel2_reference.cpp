@@ -519,11 +519,12 @@ bool write_frechet(const char* path) {
 int main(int argc, char** argv) {
     mpfr_set_emin(mpfr_get_emin_min());
     mpfr_set_emax(mpfr_get_emax_max());
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: gumbel2_reference OUTPUT_FILE FRECHET_FILE DENSITY_FILE QUANTILE_FILE\n");
+    if (argc != 6) {
+        std::fprintf(stderr,
+                     "usage: gumbel2_reference OUTPUT_FILE FRECHET_FILE DENSITY_FILE QUANTILE_FILE INTERVAL_FILE\n");
         return 2;
     }
-    if (!write_frechet(argv[2])) {
+    if (!write_frechet(argv[2]) || !write_intervals(argv[5])) {
         return 1;
     }
     const std::vector<Input> points = inputs();

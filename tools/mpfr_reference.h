@@ -161,6 +161,9 @@ inline bool positive_finite(double v) {
 // and log2, into another.
 bool write_distribution(const char* density_path, const char* quantile_path, const std::vector<Input>& inputs);
 
+// The log probabilities of intervals (interval_reference.cpp).
+bool write_intervals(const char* path);
+
 }  // namespace vorn_reference
 
 #endif  // VORN_TOOLS_MPFR_REFERENCE_H
