@@ -35,10 +35,11 @@ const char lower_doc[] =
     "vorn_cdf_gumbel2_P: pow(x, a), one division of -b by it, then exp.  At\n"
     "x = 0 (either sign) the result is +0 for every a and b, NaN included.\n"
     "\n" PARAMETERS_DOC
-    "ndarray of float64, Pr[X <= x].  Integer and float32 input is cast to\n"
-    "float64; float128 (np.longdouble) is refused, as a cast that would lose\n"
-    "precision: cast it to float64 first.  The ufunc keywords (out=, where=,\n"
-    "...) apply.\n"
+    "ndarray of float64, Pr[X <= x] (float32 for float32 input, computed in\n"
+    "float64 and rounded once).  Integer input is computed in float64; long\n"
+    "double and complex are refused, as casts that would lose precision or\n"
+    "the imaginary part: cast them to float64 first.  The ufunc keywords\n"
+    "(out=, where=, ...) apply.\n"
     "\n"
     "Notes\n"
     "-----\n"
@@ -57,9 +58,9 @@ const char upper_doc[] =
     "the upper tail, where 1 - P rounds to 0.  At x = 0 (either sign) the\n"
     "result is 1 for every a and b, NaN included.\n"
     "\n" PARAMETERS_DOC
-    "ndarray of float64, Pr[X > x].  Integer and float32 input is cast to\n"
-    "float64 (float128 is refused: cast it to float64 first); the ufunc\n"
-    "keywords (out=, where=, ...) apply.\n"
+    "ndarray of float64, Pr[X > x] (float32 for float32 input, computed\n"
+    "in float64 and rounded once; long double and complex are refused: cast\n"
+    "them to float64 first); the ufunc keywords (out=, where=, ...) apply.\n"
     "\n"
     "Notes\n"
     "-----\n"
@@ -78,9 +79,9 @@ const char log_lower_doc[] =
     "rescaled, and log P keeps its digits.  At x = 0 (either sign) the result\n"
     "is -inf for every a and b, NaN included.\n"
     "\n" PARAMETERS_DOC
-    "ndarray of float64, log Pr[X <= x].  Integer and float32 input is cast to\n"
-    "float64 (float128 is refused: cast it to float64 first); the ufunc\n"
-    "keywords (out=, where=, ...) apply.\n"
+    "ndarray of float64, log Pr[X <= x] (float32 for float32 input, computed\n"
+    "in float64 and rounded once; long double and complex are refused: cast\n"
+    "them to float64 first); the ufunc keywords (out=, where=, ...) apply.\n"
     "\n"
     "Notes\n"
     "-----\n"
@@ -101,9 +102,9 @@ const char log_upper_doc[] =
     "without forming t, within about an ulp.  At x = 0 (either sign) the\n"
     "result is +0 for every a and b, NaN included.\n"
     "\n" PARAMETERS_DOC
-    "ndarray of float64, log Pr[X > x].  Integer and float32 input is cast to\n"
-    "float64 (float128 is refused: cast it to float64 first); the ufunc\n"
-    "keywords (out=, where=, ...) apply.\n"
+    "ndarray of float64, log Pr[X > x] (float32 for float32 input, computed\n"
+    "in float64 and rounded once; long double and complex are refused: cast\n"
+    "them to float64 first); the ufunc keywords (out=, where=, ...) apply.\n"
     "\n"
     "Notes\n"
     "-----\n"
@@ -169,10 +170,10 @@ PyModuleDef module = {
 };
 
 vorn_python::Ufunc ufuncs[] = {
-    {"gumbel2_P", 3, {loop3<g::Function::P>}, lower_doc},
-    {"gumbel2_Q", 3, {loop3<g::Function::Q>}, upper_doc},
-    {"gumbel2_logP", 3, {loop3<g::Function::log_P>}, log_lower_doc},
-    {"gumbel2_logQ", 3, {loop3<g::Function::log_Q>}, log_upper_doc},
+    VORN_UFUNC("gumbel2_P", loop3<g::Function::P>, 3, lower_doc),
+    VORN_UFUNC("gumbel2_Q", loop3<g::Function::Q>, 3, upper_doc),
+    VORN_UFUNC("gumbel2_logP", loop3<g::Function::log_P>, 3, log_lower_doc),
+    VORN_UFUNC("gumbel2_logQ", loop3<g::Function::log_Q>, 3, log_upper_doc),
 };
 
 }  // namespace

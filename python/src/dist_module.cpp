@@ -31,8 +31,10 @@ using vorn_python::loop4;
        "x3 : array_like\n"                                                       \
        "    b, the factor: b = s**alpha for the Frechet scale s.\n"              \
        "\n"                                                                      \
-       "(The inputs are positional, as for every numpy ufunc.)  Integer and\n"   \
-       "float32 input is cast to float64; float128 is refused: cast it first.\n" \
+       "(The inputs are positional, as for every numpy ufunc.)  float32 input\n" \
+       "gives float32, computed in float64 and rounded once; integers are\n"     \
+       "computed in float64; long double and complex are refused: cast them\n"   \
+       "to float64 first.\n"                                                     \
        "\n" SEMANTICS_DOC
 
 #define FRECHET_DOC(what, first, same)                                              \
@@ -65,7 +67,7 @@ const char cdf_doc[] = GUMBEL2_DOC("Lower tail P(x)", "x, the points.")
 const char sf_doc[] = GUMBEL2_DOC("Upper tail Q(x) = 1 - P(x), through expm1", "x, the points.")
     "\nWhere pow(x, a) is a normal number, bit for bit vorn.cdf.gumbel2_Q; where\n"
     "it leaves binary64's range the power is rescaled, so that x = 1e7, a = 50,\n"
-    "b = 100**50 gives 1e-250, not 0.";
+    "b = 100**50 gives 1e-250 (to an ulp), not 0.";
 const char logcdf_doc[] =
     GUMBEL2_DOC("Log of the lower tail", "x, the points.") "\nvorn.cdf.gumbel2_logP on the support.";
 const char logsf_doc[] =
@@ -95,27 +97,66 @@ const char frechet_ppf_from_log_doc[] =
 const char frechet_isf_from_log_doc[] =
     FRECHET_DOC("Quantile of the upper tail from log q", "log q, logarithms of probabilities.", "isf of exp(log q)");
 
+const char loginterval_doc[] =
+    "Log of the probability of an interval, log(P(hi) - P(lo)), of the type-2\n"
+    "Gumbel distribution, P(x) = exp(-b * x**-a).\n"
+    "\n"
+    "Parameters\n"
+    "----------\n"
+    "x1, x2 : array_like\n"
+    "    lo and hi, the ends of the interval (lo, hi].\n"
+    "x3, x4 : array_like\n"
+    "    a and b, as for gumbel2_cdf.\n"
+    "\n"
+    "What an interval-censored observation contributes to a log likelihood:\n"
+    "log P(hi) + log(1 - exp(-w)), w = b lo**-a - b hi**-a taken from a\n"
+    "log1p of the relative gap, so that it keeps its digits where both ends\n"
+    "lie far in one tail and P(hi) - P(lo) has none left or underflows\n"
+    "(lo = 1e150, hi = 1e151, a = 2, b = 1: -690.785...).  lo = hi gives\n"
+    "-inf, lo > hi NaN, lo <= 0 log P(hi), hi = +inf log Q(lo).  float32\n"
+    "input gives float32, computed in float64.\n"
+    "\n" SEMANTICS_DOC;
+
+const char frechet_loginterval_doc[] =
+    "Log of the probability of an interval, log(F(hi) - F(lo)), of the Frechet\n"
+    "distribution, F(x) = exp(-((x - loc)/scale)**-c).\n"
+    "\n"
+    "Parameters\n"
+    "----------\n"
+    "x1, x2 : array_like\n"
+    "    lo and hi, the ends of the interval (lo, hi].\n"
+    "x3, x4, x5 : array_like\n"
+    "    c, loc and scale, as scipy.stats.invweibull takes them.\n"
+    "\n"
+    "As gumbel2_loginterval, with the gap hi - lo over lo - loc formed from\n"
+    "the differences of the arguments (exact where the ends are close), so\n"
+    "that a narrow interval far from loc keeps its digits.  lo <= loc gives\n"
+    "log F(hi).  c and scale must be positive and finite and loc finite, else\n"
+    "NaN.\n";
+
 vorn_python::Ufunc ufuncs[] = {
-    {"gumbel2_pdf", 3, {loop3<g::Function::pdf>}, pdf_doc},
-    {"gumbel2_logpdf", 3, {loop3<g::Function::log_pdf>}, logpdf_doc},
-    {"gumbel2_cdf", 3, {loop3<g::Function::cdf>}, cdf_doc},
-    {"gumbel2_sf", 3, {loop3<g::Function::sf>}, sf_doc},
-    {"gumbel2_logcdf", 3, {loop3<g::Function::log_cdf>}, logcdf_doc},
-    {"gumbel2_logsf", 3, {loop3<g::Function::log_sf>}, logsf_doc},
-    {"gumbel2_ppf", 3, {loop3<g::Function::ppf>}, ppf_doc},
-    {"gumbel2_isf", 3, {loop3<g::Function::isf>}, isf_doc},
-    {"gumbel2_ppf_from_log", 3, {loop3<g::Function::ppf_from_log>}, ppf_from_log_doc},
-    {"gumbel2_isf_from_log", 3, {loop3<g::Function::isf_from_log>}, isf_from_log_doc},
-    {"frechet_pdf", 4, {loop4<f::Function::pdf>}, frechet_pdf_doc},
-    {"frechet_logpdf", 4, {loop4<f::Function::log_pdf>}, frechet_logpdf_doc},
-    {"frechet_cdf", 4, {loop4<f::Function::cdf>}, frechet_cdf_doc},
-    {"frechet_sf", 4, {loop4<f::Function::sf>}, frechet_sf_doc},
-    {"frechet_logcdf", 4, {loop4<f::Function::log_cdf>}, frechet_logcdf_doc},
-    {"frechet_logsf", 4, {loop4<f::Function::log_sf>}, frechet_logsf_doc},
-    {"frechet_ppf", 4, {loop4<f::Function::ppf>}, frechet_ppf_doc},
-    {"frechet_isf", 4, {loop4<f::Function::isf>}, frechet_isf_doc},
-    {"frechet_ppf_from_log", 4, {loop4<f::Function::ppf_from_log>}, frechet_ppf_from_log_doc},
-    {"frechet_isf_from_log", 4, {loop4<f::Function::isf_from_log>}, frechet_isf_from_log_doc},
+    VORN_UFUNC("gumbel2_pdf", loop3<g::Function::pdf>, 3, pdf_doc),
+    VORN_UFUNC("gumbel2_logpdf", loop3<g::Function::log_pdf>, 3, logpdf_doc),
+    VORN_UFUNC("gumbel2_cdf", loop3<g::Function::cdf>, 3, cdf_doc),
+    VORN_UFUNC("gumbel2_sf", loop3<g::Function::sf>, 3, sf_doc),
+    VORN_UFUNC("gumbel2_logcdf", loop3<g::Function::log_cdf>, 3, logcdf_doc),
+    VORN_UFUNC("gumbel2_logsf", loop3<g::Function::log_sf>, 3, logsf_doc),
+    VORN_UFUNC("gumbel2_ppf", loop3<g::Function::ppf>, 3, ppf_doc),
+    VORN_UFUNC("gumbel2_isf", loop3<g::Function::isf>, 3, isf_doc),
+    VORN_UFUNC("gumbel2_ppf_from_log", loop3<g::Function::ppf_from_log>, 3, ppf_from_log_doc),
+    VORN_UFUNC("gumbel2_isf_from_log", loop3<g::Function::isf_from_log>, 3, isf_from_log_doc),
+    VORN_UFUNC("frechet_pdf", loop4<f::Function::pdf>, 4, frechet_pdf_doc),
+    VORN_UFUNC("frechet_logpdf", loop4<f::Function::log_pdf>, 4, frechet_logpdf_doc),
+    VORN_UFUNC("frechet_cdf", loop4<f::Function::cdf>, 4, frechet_cdf_doc),
+    VORN_UFUNC("frechet_sf", loop4<f::Function::sf>, 4, frechet_sf_doc),
+    VORN_UFUNC("frechet_logcdf", loop4<f::Function::log_cdf>, 4, frechet_logcdf_doc),
+    VORN_UFUNC("frechet_logsf", loop4<f::Function::log_sf>, 4, frechet_logsf_doc),
+    VORN_UFUNC("frechet_ppf", loop4<f::Function::ppf>, 4, frechet_ppf_doc),
+    VORN_UFUNC("frechet_isf", loop4<f::Function::isf>, 4, frechet_isf_doc),
+    VORN_UFUNC("frechet_ppf_from_log", loop4<f::Function::ppf_from_log>, 4, frechet_ppf_from_log_doc),
+    VORN_UFUNC("frechet_isf_from_log", loop4<f::Function::isf_from_log>, 4, frechet_isf_from_log_doc),
+    VORN_UFUNC("gumbel2_loginterval", vorn_python::gumbel2_interval_loop, 4, loginterval_doc),
+    VORN_UFUNC("frechet_loginterval", vorn_python::frechet_interval_loop, 5, frechet_loginterval_doc),
 };
 
 PyModuleDef module = {

@@ -11,6 +11,7 @@ namespace f = vorn::frechet;
 
 using Three = double (*)(double, double, double) noexcept;
 using Four = double (*)(double, double, double, double) noexcept;
+using Five = double (*)(double, double, double, double, double) noexcept;
 
 template <class F>
 void (*erased(F fn))() {
@@ -42,6 +43,8 @@ const vorn_py_scalar kScalars[] = {
     {"dist", "frechet_isf", 4, erased<Four>(f::isf)},
     {"dist", "frechet_ppf_from_log", 4, erased<Four>(f::ppf_from_log)},
     {"dist", "frechet_isf_from_log", 4, erased<Four>(f::isf_from_log)},
+    {"dist", "gumbel2_loginterval", 4, erased<Four>(g::log_interval)},
+    {"dist", "frechet_loginterval", 5, erased<Five>(f::log_interval)},
 };
 
 }  // namespace

@@ -31,23 +31,120 @@ void loop4(char** args, const npy_intp* dimensions, const npy_intp* steps, void*
                             args[4], steps[4]);
 }
 
-// One ufunc of float64 inputs and one float64 output.  numpy keeps the
-// pointer to the loops, so a ufunc's table lives as long as the module.
+inline void gumbel2_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
+    vorn::gumbel2::log_interval(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3],
+                                steps[3], args[4], steps[4]);
+}
+
+inline void frechet_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
+    vorn::frechet::log_interval(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3],
+                                steps[3], args[4], steps[4], args[5], steps[5]);
+}
+
+// The loop of float32 points for a loop of float64 ones: each block of
+// points converted to float64 (exactly), the float64 loop run on it, and
+// each result rounded once to float32.
+template <PyUFuncGenericFunction Loop, int N>
+void float_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
+    constexpr npy_intp kBlock = 256;
+    double in[N][kBlock];
+    double out[kBlock];
+    char* buffers[N + 1];
+    npy_intp buffer_steps[N + 1];
+    for (int k = 0; k < N; ++k) {
+        buffers[k] = reinterpret_cast<char*>(in[k]);
+        buffer_steps[k] = sizeof(double);
+    }
+    buffers[N] = reinterpret_cast<char*>(out);
+    buffer_steps[N] = sizeof(double);
+    const npy_intp n = dimensions[0];
+    for (npy_intp start = 0; start < n; start += kBlock) {
+        npy_intp count = n - start < kBlock ? n - start : kBlock;
+        for (int k = 0; k < N; ++k) {
+            const char* p = args[k] + start * steps[k];
+            for (npy_intp i = 0; i < count; ++i) {
+                float v;
+                std::memcpy(&v, p + i * steps[k], sizeof v);
+                in[k][i] = v;
+            }
+        }
+        Loop(buffers, &count, buffer_steps, data);
+        char* const o = args[N] + start * steps[N];
+        for (npy_intp i = 0; i < count; ++i) {
+            const float v = static_cast<float>(out[i]);
+            std::memcpy(o + i * steps[N], &v, sizeof v);
+        }
+    }
+}
+
+// A ufunc's loops: float32 (computed in float64, rounded once) and float64,
+// in that order, so that numpy picks float32 only for input that casts to
+// float32 safely, as for its own ufuncs.
+template <PyUFuncGenericFunction Loop, int N>
+struct Loops {
+    static constexpr int kInputs = N;
+    static inline PyUFuncGenericFunction value[2] = {float_loop<Loop, N>, Loop};
+};
+
+// One ufunc of N float32 or float64 inputs and one output.  numpy keeps
+// the pointer to the loops, so a ufunc's table lives as long as the module.
 struct Ufunc {
     const char* name;
     int inputs;
-    PyUFuncGenericFunction loops[1];
+    PyUFuncGenericFunction* loops;
     const char* doc;
 };
 
+#define VORN_UFUNC(name, loop, inputs, doc) \
+  { name, inputs, vorn_python::Loops<loop, inputs>::value, doc }
+
+// numpy's resolution of the loop, after refusing long double and complex
+// input with a message that says what to do (numpy's own would say only
+// that no loop matches).
+inline int refuse_wide_types(PyUFuncObject* ufunc, NPY_CASTING casting, PyArrayObject** operands, PyObject* type_tup,
+                             PyArray_Descr** out_dtypes) {
+    for (int i = 0; i < ufunc->nin; ++i) {
+        const int type = PyArray_DESCR(operands[i])->type_num;
+        if (type == NPY_LONGDOUBLE || PyTypeNum_ISCOMPLEX(type)) {
+            PyErr_Format(PyExc_TypeError,
+                         "%s computes in float64 (float32 input in float64, rounded once): %s input would lose %s; "
+                         "cast it to float64 first",
+                         ufunc->name, type == NPY_LONGDOUBLE ? "long double" : "complex",
+                         type == NPY_LONGDOUBLE ? "precision silently" : "its imaginary part");
+            return -1;
+        }
+    }
+    return PyUFunc_DefaultTypeResolver(ufunc, casting, operands, type_tup, out_dtypes);
+}
+
+template <int N>
+char* types_of() {
+    static char types[2 * (N + 1)];
+    for (int k = 0; k <= N; ++k) {
+        types[k] = NPY_FLOAT;
+        types[N + 1 + k] = NPY_DOUBLE;
+    }
+    return types;
+}
+
+inline char* types_for(int inputs) {
+    switch (inputs) {
+        case 3: return types_of<3>();
+        case 4: return types_of<4>();
+        default: return types_of<5>();
+    }
+}
+
 inline bool add_ufunc(PyObject* module, Ufunc& u) {
-    static char types3[] = {NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE};
-    static char types4[] = {NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE};
-    static void* data[] = {nullptr};
-    PyObject* ufunc = PyUFunc_FromFuncAndData(u.loops, data, u.inputs == 3 ? types3 : types4, 1, u.inputs, 1,
-                                              PyUFunc_None, u.name, u.doc, 0);
-    if (ufunc == nullptr || PyModule_AddObject(module, u.name, ufunc) < 0) {
-        Py_XDECREF(ufunc);
+    static void* data[] = {nullptr, nullptr};
+    PyObject* ufunc =
+        PyUFunc_FromFuncAndData(u.loops, data, types_for(u.inputs), 2, u.inputs, 1, PyUFunc_None, u.name, u.doc, 0);
+    if (ufunc == nullptr) {
+        return false;
+    }
+    reinterpret_cast<PyUFuncObject*>(ufunc)->type_resolver = &refuse_wide_types;
+    if (PyModule_AddObject(module, u.name, ufunc) < 0) {
+        Py_DECREF(ufunc);
         return false;
     }
     return true;
@@ -67,8 +164,9 @@ inline bool add_capsules(PyObject* module, const char* module_name) {
         if (std::strcmp(scalars[i].module, module_name) != 0) {
             continue;
         }
-        const char* signature =
-            scalars[i].arity == 3 ? "double (double, double, double)" : "double (double, double, double, double)";
+        const char* const signatures[] = {"double (double, double, double)", "double (double, double, double, double)",
+                                          "double (double, double, double, double, double)"};
+        const char* signature = signatures[scalars[i].arity - 3];
         PyObject* capsule = PyCapsule_New(reinterpret_cast<void*>(scalars[i].function), signature, nullptr);
         if (capsule == nullptr || PyDict_SetItemString(capi, scalars[i].name, capsule) < 0) {
             Py_XDECREF(capsule);

@@ -26,7 +26,7 @@ class CLibrary:
             fn = getattr(self._lib, name)
             fn.argtypes = [ctypes.c_size_t, pointer, pointer, pointer, pointer]
             fn.restype = None
-        for name, arity in (("vorn_test_gumbel2", 3), ("vorn_test_frechet", 4)):
+        for name, arity in (("vorn_test_gumbel2", 3), ("vorn_test_frechet", 4), ("vorn_test_log_interval", 5)):
             fn = getattr(self._lib, name)
             fn.argtypes = [ctypes.c_int, ctypes.c_size_t] + [pointer] * (arity + 1)
             fn.restype = None
@@ -69,6 +69,16 @@ class CLibrary:
         x, c, loc, s = (np.ascontiguousarray(v, dtype=np.float64) for v in np.broadcast_arrays(x, c, loc, s))
         out = np.empty_like(x)
         self._lib.vorn_test_frechet(self.FRECHET.index(name), x.size, x, c, loc, s, out)
+        return out
+
+    def log_interval(self, lo, hi, *params):
+        """vorn::gumbel2::log_interval(lo, hi, a, b), or vorn::frechet's of
+        (lo, hi, c, loc, s), at each point."""
+        frechet = len(params) == 3
+        arrays = [np.ascontiguousarray(v, dtype=np.float64)
+                  for v in np.broadcast_arrays(lo, hi, *params, *([1.0] if not frechet else []))]
+        out = np.empty_like(arrays[0])
+        self._lib.vorn_test_log_interval(int(frechet), out.size, *arrays, out)
         return out
 
     def set_rounding(self, mode):

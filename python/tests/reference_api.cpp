@@ -37,3 +37,13 @@ extern "C" void vorn_test_frechet(int function, std::size_t n, const double* x, 
         out[i] = kFunctions[function](x[i], c[i], loc[i], s[i]);
     }
 }
+
+// log_interval of both parameterisations, point by point: the type-2
+// Gumbel's with p3 unused.
+extern "C" void vorn_test_log_interval(int frechet, std::size_t n, const double* lo, const double* hi, const double* p1,
+                                       const double* p2, const double* p3, double* out) {
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = frechet != 0 ? vorn::frechet::log_interval(lo[i], hi[i], p1[i], p2[i], p3[i])
+                              : vorn::gumbel2::log_interval(lo[i], hi[i], p1[i], p2[i]);
+    }
+}

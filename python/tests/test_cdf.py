@@ -167,14 +167,17 @@ def test_broadcasting_out_where_and_casting():
     vorn.cdf.gumbel2_Q(x, a, b, out=out, where=mask)
     assert same_bits(out[:, mask], full[:, mask])[0] and (out[:, ~mask] == -7.0).all()
 
-    # Integers and float32 are cast to float64 first: the values of the
-    # float64 call on the converted numbers.
+    # Integers are cast to float64 first: the values of the float64 call on
+    # the converted numbers; float32 gives those values rounded to float32.
     xi = np.array([1, 2, 3, 10], dtype=np.int64)
     xf = np.array([0.5, 2.5, 7.25, 1e3], dtype=np.float32)
-    for values in (xi, xf):
-        got = vorn.cdf.gumbel2_P(values, np.int32(2), np.float32(0.75))
-        assert got.dtype == np.float64
-        assert same_bits(got, vorn.cdf.gumbel2_P(values.astype(np.float64), 2.0, 0.75))[0]
+    got = vorn.cdf.gumbel2_P(xi, np.int32(2), np.float32(0.75))
+    assert got.dtype == np.float64
+    assert same_bits(got, vorn.cdf.gumbel2_P(xi.astype(np.float64), 2.0, 0.75))[0]
+    got = vorn.cdf.gumbel2_P(xf, np.int32(2), np.float32(0.75))
+    assert got.dtype == np.float32
+    want = vorn.cdf.gumbel2_P(xf.astype(np.float64), 2.0, 0.75).astype(np.float32)
+    assert (got.view(np.uint32) == want.view(np.uint32)).all()
     assert vorn.cdf.gumbel2_P(3, 1, 1) == vorn.cdf.gumbel2_P(3.0, 1.0, 1.0)
 
 

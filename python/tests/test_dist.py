@@ -107,17 +107,25 @@ def test_ufunc_machinery():
     r = d.gumbel2_sf(x, a, 1.0, out=out)
     assert r is out and out.shape == (2, 3)
     np.testing.assert_array_equal(out[1], d.gumbel2_sf(x[0], 2.0, 1.0))
-    # float32 and integers are computed in float64; a scalar gives a scalar.
-    assert d.gumbel2_pdf(np.float32(2.0), 2, 1).dtype == np.float64
+    # float32 gives float32 and integers float64, with numpy's own rules
+    # for mixing them with Python numbers; a scalar gives a scalar.
+    assert d.gumbel2_pdf(np.array([2.0], dtype=np.float32), 2, 1).dtype == np.float32
+    assert d.gumbel2_pdf(np.float32(2.0), np.float32(2), np.float32(1)).dtype == np.float32
+    assert d.gumbel2_pdf(np.float32(2.0), 2, 1).dtype == np.arctan2(np.float32(2.0), 2).dtype
+    assert d.gumbel2_pdf(np.arange(1, 4), 2, 1).dtype == np.float64
     assert isinstance(d.gumbel2_ppf(0.5, 2.0, 1.0), float)
     assert d.frechet_cdf(np.arange(1, 4), 2, 0, 1).dtype == np.float64
     # where=: the other elements of out are left alone.
     out = np.full(3, 7.0)
     d.gumbel2_logcdf([1.0, 2.0, 3.0], 2.0, 1.0, out=out, where=[True, False, True])
     assert out[1] == 7.0
-    # long double is refused rather than rounded silently.
-    with pytest.raises(TypeError):
-        d.gumbel2_pdf(np.array([1.0], dtype=np.longdouble), 2.0, 1.0)
+    # long double and complex are refused rather than rounded silently, with
+    # a message that says what to do.
+    for wide in (np.array([1.0], dtype=np.longdouble), np.array([1.0 + 0j]), 1j):
+        with pytest.raises(TypeError, match="cast it to float64 first"):
+            d.gumbel2_pdf(wide, 2.0, 1.0)
+        with pytest.raises(TypeError, match="cast it to float64 first"):
+            vorn.cdf.gumbel2_Q(2.0, wide, 1.0)
     assert d.gumbel2_pdf.nin == 3 and d.frechet_pdf.nin == 4
     # numpy's signature names the inputs x1, x2, x3; the docstring says
     # which is which.
@@ -140,3 +148,76 @@ def test_dask_arrays_stay_lazy():
     lazy = d.frechet_logsf(x, 2.0, 0.0, 1.5)
     assert isinstance(lazy, da.Array)
     np.testing.assert_array_equal(lazy.compute(), d.frechet_logsf(x.compute(), 2.0, 0.0, 1.5))
+
+
+def _ufuncs():
+    return [getattr(vorn.cdf, n) for n in ("gumbel2_P", "gumbel2_Q", "gumbel2_logP", "gumbel2_logQ")] + [
+        getattr(d, n) for n in dir(d) if n.startswith(("gumbel2_", "frechet_"))]
+
+
+@pytest.mark.parametrize("ufunc", _ufuncs(), ids=lambda u: u.__name__)
+def test_float32_is_float64_rounded_once(ufunc):
+    """Each ufunc's float32 loop: the float64 loop's value at the float32
+    inputs, rounded once to float32, over the whole range (overflow to inf
+    and underflow to 0 and the subnormals included)."""
+    rng = np.random.default_rng(32)
+    n = 2000
+    args = [(10.0 ** rng.uniform(-45, 38, n)).astype(np.float32) for _ in range(ufunc.nin)]
+    if ufunc.__name__.endswith(("ppf", "isf")):
+        args[0] = rng.uniform(0, 1, n).astype(np.float32)
+    if ufunc.__name__.endswith("from_log"):
+        args[0] = -args[0]
+    if ufunc.__name__.endswith("loginterval"):
+        args[1] = args[0] * np.float32(1.5)
+    if ufunc.nin == 4 and ufunc.__name__.startswith("frechet_"):
+        args[2] = -args[2] * np.float32(0.5)  # loc
+    if ufunc.nin == 5:
+        args[3] = -args[3] * np.float32(0.5)
+    args[0][:4] = [0.0, np.inf, np.nan, 1.0]
+    with np.errstate(all="ignore"):
+        got = ufunc(*args)
+        want = ufunc(*(a.astype(np.float64) for a in args)).astype(np.float32)
+        forced = ufunc(*(a.astype(np.float64) for a in args), dtype=np.float32)
+    assert got.dtype == np.float32 and forced.dtype == np.float32
+    np.testing.assert_array_equal(got.view(np.uint32), want.view(np.uint32))
+    np.testing.assert_array_equal(forced.view(np.uint32), want.view(np.uint32))
+
+
+@pytest.mark.parametrize("mode", MODES)
+def test_loginterval_is_the_cpp_function(clib, rounding, mode):
+    rng = np.random.default_rng(33)
+    n = 3000
+    lo = 10.0 ** rng.uniform(-300, 300, n)
+    hi = np.where(rng.uniform(size=n) < 0.5, lo * (1 + 10.0 ** rng.uniform(-16, 2, n)), np.nextafter(lo, np.inf))
+    a = 10.0 ** rng.uniform(-2, 2, n)
+    b = 10.0 ** rng.uniform(-100, 100, n)
+    loc = np.where(np.arange(n) % 3 == 0, 0.0, -(10.0 ** rng.uniform(-5, 5, n)))
+    special = np.array([0.0, -1.0, np.inf, -np.inf, np.nan])
+    lo[:5], hi[5:10], a[10:15], b[15:20] = special, special, special, special
+    lo[20:25] = hi[20:25]  # lo = hi
+    lo[25:30], hi[25:30] = hi[25:30], lo[25:30] * 0.5  # lo > hi
+    rounding(mode)
+    with np.errstate(all="ignore"):
+        got = d.gumbel2_loginterval(lo, hi, a, b)
+        np.testing.assert_array_equal(got.view(np.uint64), clib.log_interval(lo, hi, a, b).view(np.uint64))
+        got = d.frechet_loginterval(lo, hi, a, loc, b)
+        np.testing.assert_array_equal(got.view(np.uint64), clib.log_interval(lo, hi, a, loc, b).view(np.uint64))
+
+
+def test_loginterval_where_the_tails_have_no_digits():
+    # P(1e151) - P(1e150) is 0 in binary64, and log(1e-300 - 1e-302) is
+    # -690.7855782340672.
+    assert d.frechet_cdf(1e151, 2.0, 0.0, 1.0) - d.frechet_cdf(1e150, 2.0, 0.0, 1.0) == 0.0
+    assert d.frechet_loginterval(1e150, 1e151, 2.0, 0.0, 1.0) == pytest.approx(-690.7855782340672, rel=1e-15)
+    assert d.gumbel2_loginterval(1e150, 1e151, 2.0, 1.0) == pytest.approx(-690.7855782340672, rel=1e-15)
+    with np.errstate(all="raise"):  # the limits and NaNs raise nothing
+        np.testing.assert_array_equal(d.gumbel2_loginterval([1.0, 2.0, 0.0], [1.0, 1.0, 1.0], 2.0, 1.0),
+                                      [-np.inf, np.nan, d.gumbel2_logcdf(1.0, 2.0, 1.0)])
+
+
+def test_pandas_keeps_its_index_through_a_ufunc():
+    pd = pytest.importorskip("pandas")
+    x = pd.Series([1.0, 2.0, 3.0], index=[10, 11, 12])
+    q = d.frechet_sf(x, 2.0, 0.0, 1.0)
+    assert isinstance(q, pd.Series) and list(q.index) == [10, 11, 12]
+    assert q[11] == d.frechet_sf(2.0, 2.0, 0.0, 1.0)

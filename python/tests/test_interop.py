@@ -31,7 +31,7 @@ def test_version_is_the_projects():
 def test_c_functions_are_the_ufuncs():
     """Each pointer, called through ctypes, gives the ufunc's bits, special
     values included; an unknown name is refused."""
-    inputs = [special_values(300, seed) for seed in (7, 8, 9, 10)]
+    inputs = [special_values(300, seed) for seed in (7, 8, 9, 10, 11)]
     assert len(vorn.capi.NAMES) == len(vorn.cdf.__pyx_capi__) + len(vorn.dist.__pyx_capi__)
     for name in vorn.capi.NAMES:
         fn = vorn.capi.ctypes_function(name)

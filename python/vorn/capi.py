@@ -2,8 +2,9 @@
 per call.
 
 Each is ``double f(double x, double a, double b)``, or for the Frechet
-functions ``double f(double x, double c, double loc, double scale)``, with the
-same bits as the ufunc of the same name.  They serve code that calls C
+functions ``double f(double x, double c, double loc, double scale)`` (the
+log probabilities of intervals take lo and hi for x), with the same bits as
+the ufunc of the same name.  They serve code that calls C
 directly: numba, cffi, ctypes.
 
     >>> import numba, numpy as np, vorn.capi
@@ -36,24 +37,32 @@ _MODULES = {name: module for module in (cdf, dist) for name in module.__pyx_capi
 #: The names of the functions, in vorn.cdf and vorn.dist.
 NAMES = tuple(_MODULES)
 
-#: The C signatures of the functions of three and of four arguments.
+#: The C signatures of the functions of three, four and five arguments.
 SIGNATURE = "double (double, double, double)"
 SIGNATURE4 = "double (double, double, double, double)"
+SIGNATURE5 = "double (double, double, double, double, double)"
 
 _PyCapsule_GetPointer = ctypes.pythonapi.PyCapsule_GetPointer
 _PyCapsule_GetPointer.restype = ctypes.c_void_p
 _PyCapsule_GetPointer.argtypes = [ctypes.py_object, ctypes.c_char_p]
 
 #: The C types of the functions: ``double (*)(double, double, double)``, and
-#: with four arguments for the Frechet distribution.
+#: with four and five arguments.
 FUNCTION_TYPE = ctypes.CFUNCTYPE(ctypes.c_double, ctypes.c_double, ctypes.c_double, ctypes.c_double)
 FUNCTION_TYPE4 = ctypes.CFUNCTYPE(ctypes.c_double, ctypes.c_double, ctypes.c_double, ctypes.c_double,
                                   ctypes.c_double)
+FUNCTION_TYPE5 = ctypes.CFUNCTYPE(ctypes.c_double, ctypes.c_double, ctypes.c_double, ctypes.c_double,
+                                  ctypes.c_double, ctypes.c_double)
+
+_SIGNATURES = {3: SIGNATURE, 4: SIGNATURE4, 5: SIGNATURE5}
+_FUNCTION_TYPES = {3: FUNCTION_TYPE, 4: FUNCTION_TYPE4, 5: FUNCTION_TYPE5}
 
 
 def arity(name: str) -> int:
-    """The number of arguments of the C function ``name``: 3, or 4."""
-    return 4 if name.startswith("frechet_") else 3
+    """The number of arguments of the C function ``name``: that of the ufunc
+    of the same name, 3, 4 or 5."""
+    module_of(name)
+    return getattr(_MODULES[name], name).nin
 
 
 def module_of(name: str) -> str:
@@ -66,11 +75,10 @@ def module_of(name: str) -> str:
 def address(name: str) -> int:
     """The address of the C function ``name`` (one of NAMES), as an int."""
     module_of(name)
-    signature = SIGNATURE4 if arity(name) == 4 else SIGNATURE
-    return _PyCapsule_GetPointer(_MODULES[name].__pyx_capi__[name], signature.encode())
+    return _PyCapsule_GetPointer(_MODULES[name].__pyx_capi__[name], _SIGNATURES[arity(name)].encode())
 
 
 def ctypes_function(name: str):
     """The C function ``name`` (one of NAMES) as a ctypes function, which
     Python calls directly and numba's nopython mode calls at C speed."""
-    return (FUNCTION_TYPE4 if arity(name) == 4 else FUNCTION_TYPE)(address(name))
+    return _FUNCTION_TYPES[arity(name)](address(name))

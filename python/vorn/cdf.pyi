@@ -10,7 +10,8 @@ _Casting = Literal["no", "equiv", "safe", "same_kind", "unsafe"]
 _Order = Literal["K", "A", "C", "F"]
 
 class _Gumbel2Ufunc(Protocol):
-    """A numpy ufunc f(x, a, b) of float64, broadcasting its three inputs.
+    """A numpy ufunc f(x, a, b) of float64 (and of float32, computed in
+    float64), broadcasting its three inputs.
 
     The inputs are positional only: f(x, a=2.0, b=1.0) is a TypeError."""
 
@@ -41,6 +42,21 @@ class _Gumbel2Ufunc(Protocol):
         dtype: DTypeLike = ...,
         subok: bool = ...,
     ) -> np.float64: ...
+    @overload
+    def __call__(
+        self,
+        x: NDArray[np.float32],
+        a: Union[float, NDArray[np.float32]],
+        b: Union[float, NDArray[np.float32]],
+        /,
+        out: Optional[Union[NDArray[np.float32], Tuple[NDArray[np.float32]]]] = ...,
+        *,
+        where: Union[bool, ArrayLike] = ...,
+        casting: _Casting = ...,
+        order: _Order = ...,
+        dtype: DTypeLike = ...,
+        subok: bool = ...,
+    ) -> NDArray[np.float32]: ...  # computed in float64, rounded once
     @overload
     def __call__(
         self,

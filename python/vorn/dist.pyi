@@ -1,7 +1,7 @@
 # Types of vorn.dist, the extension module: the distribution's ufuncs, of
-# three inputs (x, a, b) and of four (x, c, loc, scale), and the C functions'
-# capsules.
-from typing import Any, Literal, Optional, Protocol, Union, overload
+# three inputs (x, a, b) and of four (x, c, loc, scale), the log
+# probabilities of intervals, and the C functions' capsules.
+from typing import Any, Literal, Optional, Protocol, Tuple, Union, overload
 
 import numpy as np
 from numpy.typing import ArrayLike, DTypeLike, NDArray
@@ -9,7 +9,8 @@ from numpy.typing import ArrayLike, DTypeLike, NDArray
 from .cdf import _Casting, _Gumbel2Ufunc, _Order, _Out
 
 class _FrechetUfunc(Protocol):
-    """A numpy ufunc f(x, c, loc, scale) of float64, broadcasting its four inputs.
+    """A numpy ufunc f(x, c, loc, scale) of float64 (and of float32, computed
+    in float64), broadcasting its four inputs.
 
     The inputs are positional only."""
 
@@ -44,6 +45,22 @@ class _FrechetUfunc(Protocol):
     @overload
     def __call__(
         self,
+        x: NDArray[np.float32],
+        c: Union[float, NDArray[np.float32]],
+        loc: Union[float, NDArray[np.float32]],
+        scale: Union[float, NDArray[np.float32]],
+        /,
+        out: Optional[Union[NDArray[np.float32], Tuple[NDArray[np.float32]]]] = ...,
+        *,
+        where: Union[bool, ArrayLike] = ...,
+        casting: _Casting = ...,
+        order: _Order = ...,
+        dtype: DTypeLike = ...,
+        subok: bool = ...,
+    ) -> NDArray[np.float32]: ...  # computed in float64, rounded once
+    @overload
+    def __call__(
+        self,
         x: NDArray[Any],
         c: ArrayLike,
         loc: ArrayLike,
@@ -74,6 +91,34 @@ class _FrechetUfunc(Protocol):
         subok: bool = ...,
     ) -> Any: ...  # an ndarray, or what the inputs' __array_ufunc__ makes (dask, xarray)
 
+class _IntervalUfunc(Protocol):
+    """A numpy ufunc of the log probability of (lo, hi]: f(lo, hi, a, b), or
+    f(lo, hi, c, loc, scale) for the Frechet distribution.  The inputs are
+    positional only."""
+
+    @property
+    def __name__(self) -> str: ...
+    @property
+    def nin(self) -> int: ...
+    @property
+    def nout(self) -> Literal[1]: ...
+    @overload
+    def __call__(self, lo: float, hi: float, /, *params: float, out: None = ...) -> np.float64: ...
+    @overload
+    def __call__(
+        self,
+        lo: ArrayLike,
+        hi: ArrayLike,
+        /,
+        *params: ArrayLike,
+        out: Optional[_Out] = ...,
+        where: Union[bool, ArrayLike] = ...,
+        casting: _Casting = ...,
+        order: _Order = ...,
+        dtype: DTypeLike = ...,
+        subok: bool = ...,
+    ) -> Any: ...
+
 gumbel2_pdf: _Gumbel2Ufunc
 gumbel2_logpdf: _Gumbel2Ufunc
 gumbel2_cdf: _Gumbel2Ufunc
@@ -94,5 +139,7 @@ frechet_ppf: _FrechetUfunc
 frechet_isf: _FrechetUfunc
 frechet_ppf_from_log: _FrechetUfunc
 frechet_isf_from_log: _FrechetUfunc
+gumbel2_loginterval: _IntervalUfunc
+frechet_loginterval: _IntervalUfunc
 
 __pyx_capi__: dict[str, object]
