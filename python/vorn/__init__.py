@@ -39,4 +39,5 @@ def __getattr__(name):
 
 
 def __dir__():
-    return sorted(set(globals()) | {"capi", "stats"})
+    # vorn.stats is listed where it can be imported, as in __all__.
+    return sorted(set(globals()) | {"capi"} | ({"stats"} if "stats" in __all__ else set()))
