@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The R package as CRAN would take it, offline: R CMD build makes the source
 # tarball, whose copies of the library's C++ API (src/vorn_include) and of
-# the reference data (inst/extdata) must be the repository's files, which
+# the tests' reference data (tests/data) must be the repository's files, which
 # the package's links point to; R CMD check --as-cran must end with
 # "Status: OK" (no ERROR, WARNING or NOTE); the tarball installed into a
 # library of its own gives, at the MPFR reference points, the C library's
@@ -28,8 +28,8 @@ diff <(cd include && find -L vorn -name '*.h' -o -name '*.hpp' | sort) \
 (cd include && find -L vorn -name '*.h' -o -name '*.hpp') | while read -r header; do
     cmp "include/$header" "$unpacked/src/vorn_include/$header"
 done
-for data in r/inst/extdata/*; do
-    cmp "$data" "$unpacked/inst/extdata/$(basename "$data")"
+for data in r/tests/data/*; do
+    cmp "$data" "$unpacked/tests/data/$(basename "$data")"
 done
 echo "built $(basename "$tarball"), with the library's headers and data"
 
@@ -75,6 +75,25 @@ R CMD INSTALL -l "$out/lib" "$tarball" >"$out/install.log" 2>&1 || { cat "$out/i
 R_LIBS="$out/lib" Rscript -e 'options(warn = 2); cit <- format(citation("vorn"), style = "text")
     stopifnot(grepl(paste("R package version", packageVersion("vorn")), paste(cit, collapse = " ")))'
 echo "citation(\"vorn\") prints without a warning"
+
+# An install from a checkout (R CMD INSTALL r) after a change to the
+# library's headers compiles them anew: r/configure removes the objects an
+# earlier install left in r/src, which make would keep.  In a copy of the
+# checkout, one result of the headers is changed between two installs.
+checkout=$out/checkout
+mkdir -p "$checkout" "$out/lib-checkout"
+cp -a r include src "$checkout/"
+R CMD INSTALL -l "$out/lib-checkout" "$checkout/r" >"$out/install-checkout.log" 2>&1 ||
+    { cat "$out/install-checkout.log"; exit 1; }
+edited=$checkout/src/interval/log_interval.h
+line='return fp::pin(log_p_hi + log1mexp(w));'
+grep -qF "$line" "$edited" || { echo "r/ci.sh: the line to change is not in $edited" >&2; exit 1; }
+sed -i "s/$(printf '%s' "$line" | sed 's/[][\\.*^$/]/\\&/g')/return 42.0;/" "$edited"
+R CMD INSTALL -l "$out/lib-checkout" "$checkout/r" >"$out/install-checkout.log" 2>&1 ||
+    { cat "$out/install-checkout.log"; exit 1; }
+R_LIBS="$out/lib-checkout" Rscript -e 'stopifnot(vorn::pgumbel2_interval(1, 2, 2, 1, log.p = TRUE) == 42)' ||
+    { echo "a reinstall from the checkout kept the objects of the headers before the change" >&2; exit 1; }
+echo "a reinstall from a checkout compiles the changed headers"
 
 # The C library's values, and those of its C++ API's log tails, at the
 # reference points, from a program built here against the repository.

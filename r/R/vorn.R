@@ -32,3 +32,14 @@ qfrechet <- function(p, loc = 0, scale = 1, shape = 1, lower.tail = TRUE, log.p 
 rfrechet <- function(n, loc = 0, scale = 1, shape = 1) {
     .Call(C_rfrechet, n, loc, scale, shape)
 }
+
+# The probability of (lower, upper], or its log (the log of P(upper) -
+# P(lower), computed so that it keeps its digits where both ends lie far in
+# one tail).
+pgumbel2_interval <- function(lower, upper, a, b, log.p = FALSE) {
+    .Call(C_pgumbel2_interval, lower, upper, a, b, log.p)
+}
+
+pfrechet_interval <- function(lower, upper, loc = 0, scale = 1, shape = 1, log.p = FALSE) {
+    .Call(C_pfrechet_interval, lower, upper, loc, scale, shape, log.p)
+}

@@ -14,6 +14,8 @@ static const R_CallMethodDef call_methods[] = {
     {"pfrechet", (DL_FUNC)&vorn_pfrechet, 6},
     {"qfrechet", (DL_FUNC)&vorn_qfrechet, 6},
     {"rfrechet", (DL_FUNC)&vorn_rfrechet, 4},
+    {"pgumbel2_interval", (DL_FUNC)&vorn_pgumbel2_interval, 5},
+    {"pfrechet_interval", (DL_FUNC)&vorn_pfrechet_interval, 6},
     {NULL, NULL, 0},
 };
 

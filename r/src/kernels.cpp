@@ -50,3 +50,15 @@ extern "C" void VORN_R_KERNEL4(int function, ptrdiff_t n, const double* x, ptrdi
     kKernels4[function - VORN_R_PDF](n, x, x_step, shape, shape_step, loc, loc_step, scale, scale_step, out,
                                      sizeof(double));
 }
+
+extern "C" void VORN_R_INTERVAL4(ptrdiff_t n, const double* lo, ptrdiff_t lo_step, const double* hi, ptrdiff_t hi_step,
+                                 const double* a, ptrdiff_t a_step, const double* b, ptrdiff_t b_step, double* out) {
+    g::log_interval(n, lo, lo_step, hi, hi_step, a, a_step, b, b_step, out, sizeof(double));
+}
+
+extern "C" void VORN_R_INTERVAL5(ptrdiff_t n, const double* lo, ptrdiff_t lo_step, const double* hi, ptrdiff_t hi_step,
+                                 const double* shape, ptrdiff_t shape_step, const double* loc, ptrdiff_t loc_step,
+                                 const double* scale, ptrdiff_t scale_step, double* out) {
+    f::log_interval(n, lo, lo_step, hi, hi_step, shape, shape_step, loc, loc_step, scale, scale_step, out,
+                    sizeof(double));
+}

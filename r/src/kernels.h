@@ -10,6 +10,8 @@
 #ifndef VORN_R_KERNEL3
 #  define VORN_R_KERNEL3 vorn_r_kernel3
 #  define VORN_R_KERNEL4 vorn_r_kernel4
+#  define VORN_R_INTERVAL4 vorn_r_interval4
+#  define VORN_R_INTERVAL5 vorn_r_interval5
 #endif
 
 #ifdef __cplusplus
@@ -32,7 +34,9 @@ enum {
     VORN_R_PPF,
     VORN_R_ISF,
     VORN_R_PPF_FROM_LOG,
-    VORN_R_ISF_FROM_LOG
+    VORN_R_ISF_FROM_LOG,
+    /* log(P(hi) - P(lo)): VORN_R_INTERVAL4 and VORN_R_INTERVAL5 */
+    VORN_R_LOG_INTERVAL
 };
 
 /* n points of a type-2 Gumbel function: out[i] = f(x[i], a[i], b[i]), where
@@ -45,6 +49,15 @@ void VORN_R_KERNEL3(int function, ptrdiff_t n, const double *x, ptrdiff_t x_step
 void VORN_R_KERNEL4(int function, ptrdiff_t n, const double *x, ptrdiff_t x_step, const double *shape,
                     ptrdiff_t shape_step, const double *loc, ptrdiff_t loc_step, const double *scale,
                     ptrdiff_t scale_step, double *out);
+
+/* n intervals (lo[i], hi[i]]: out[i] = log(P(hi[i]) - P(lo[i])) of the
+ * type-2 Gumbel distribution of a[i], b[i], and of the Frechet of shape[i],
+ * loc[i], scale[i]. */
+void VORN_R_INTERVAL4(ptrdiff_t n, const double *lo, ptrdiff_t lo_step, const double *hi, ptrdiff_t hi_step,
+                      const double *a, ptrdiff_t a_step, const double *b, ptrdiff_t b_step, double *out);
+void VORN_R_INTERVAL5(ptrdiff_t n, const double *lo, ptrdiff_t lo_step, const double *hi, ptrdiff_t hi_step,
+                      const double *shape, ptrdiff_t shape_step, const double *loc, ptrdiff_t loc_step,
+                      const double *scale, ptrdiff_t scale_step, double *out);
 
 #ifdef __cplusplus
 }

@@ -20,6 +20,7 @@
 #include <R_ext/Random.h>
 #include <R_ext/Utils.h>
 #include <Rinternals.h>
+#include <math.h>
 #include <stddef.h>
 
 #include "kernels.h"
@@ -127,9 +128,18 @@ static int mark_nans(double *out, R_xlen_t m, const argument *args, int count) {
 
 /* One chunk of a function: of (x, a, b), or for the Frechet distribution of
  * R's (x, loc, scale, shape), which the kernel takes as (x, shape, loc,
- * scale). */
+ * scale); for the intervals, of (lo, hi, a, b) or (lo, hi, loc, scale,
+ * shape). */
 static void kernel(int function, int count, const argument *args, R_xlen_t m, double *out) {
-    if (count == 3) {
+    if (function == VORN_R_LOG_INTERVAL) {
+        if (count == 4) {
+            vorn_r_interval4((ptrdiff_t)m, args[0].chunk, args[0].step, args[1].chunk, args[1].step, args[2].chunk,
+                             args[2].step, args[3].chunk, args[3].step, out);
+        } else {
+            vorn_r_interval5((ptrdiff_t)m, args[0].chunk, args[0].step, args[1].chunk, args[1].step, args[4].chunk,
+                             args[4].step, args[2].chunk, args[2].step, args[3].chunk, args[3].step, out);
+        }
+    } else if (count == 3) {
         vorn_r_kernel3(function, (ptrdiff_t)m, args[0].chunk, args[0].step, args[1].chunk, args[1].step, args[2].chunk,
                        args[2].step, out);
     } else {
@@ -138,9 +148,10 @@ static void kernel(int function, int count, const argument *args, R_xlen_t m, do
     }
 }
 
-/* A function at the recycled points of count numeric arguments. */
-static SEXP evaluate(int function, const SEXP *originals, int count) {
-    argument args[4];
+/* A function at the recycled points of count numeric arguments, and where
+ * exponentiate is set, e to the power of each value. */
+static SEXP evaluate_as(int function, const SEXP *originals, int count, int exponentiate) {
+    argument args[5];
     SEXP held = PROTECT(allocVector(VECSXP, count));
     const R_xlen_t n = prepare(held, originals, args, count);
     SEXP ans = PROTECT(allocVector(REALSXP, n));
@@ -154,6 +165,9 @@ static SEXP evaluate(int function, const SEXP *originals, int count) {
         }
         kernel(function, count, args, m, out + i);
         produced |= mark_nans(out + i, m, args, count);
+        for (R_xlen_t j = 0; exponentiate && j < m; ++j) {
+            out[i + j] = exp(out[i + j]); /* NA and NaN stay */
+        }
         if (++chunks % CHUNKS_PER_CHECK == 0) {
             R_CheckUserInterrupt();
         }
@@ -169,6 +183,10 @@ static SEXP evaluate(int function, const SEXP *originals, int count) {
     }
     UNPROTECT(2);
     return ans;
+}
+
+static SEXP evaluate(int function, const SEXP *originals, int count) {
+    return evaluate_as(function, originals, count, 0);
 }
 
 static int density_function(SEXP log) {
@@ -215,6 +233,18 @@ SEXP vorn_pfrechet(SEXP q, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SE
 SEXP vorn_qfrechet(SEXP p, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p) {
     const SEXP args[4] = {p, loc, scale, shape};
     return evaluate(quantile_function(lower_tail, log_p), args, 4);
+}
+
+/* The probability of (lower, upper], or its log: computed on the log scale,
+ * where it keeps its digits with both ends far in one tail. */
+SEXP vorn_pgumbel2_interval(SEXP lower, SEXP upper, SEXP a, SEXP b, SEXP log_p) {
+    const SEXP args[4] = {lower, upper, a, b};
+    return evaluate_as(VORN_R_LOG_INTERVAL, args, 4, !flag(log_p, "log.p"));
+}
+
+SEXP vorn_pfrechet_interval(SEXP lower, SEXP upper, SEXP loc, SEXP scale, SEXP shape, SEXP log_p) {
+    const SEXP args[5] = {lower, upper, loc, scale, shape};
+    return evaluate_as(VORN_R_LOG_INTERVAL, args, 5, !flag(log_p, "log.p"));
 }
 
 /* The number of variates, as base R's r functions read n: its length where

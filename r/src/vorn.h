@@ -12,5 +12,7 @@ SEXP vorn_dfrechet(SEXP x, SEXP loc, SEXP scale, SEXP shape, SEXP log);
 SEXP vorn_pfrechet(SEXP q, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p);
 SEXP vorn_qfrechet(SEXP p, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p);
 SEXP vorn_rfrechet(SEXP n, SEXP loc, SEXP scale, SEXP shape);
+SEXP vorn_pgumbel2_interval(SEXP lower, SEXP upper, SEXP a, SEXP b, SEXP log_p);
+SEXP vorn_pfrechet_interval(SEXP lower, SEXP upper, SEXP loc, SEXP scale, SEXP shape, SEXP log_p);
 
 #endif

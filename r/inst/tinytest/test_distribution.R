@@ -3,8 +3,13 @@
 
 library(vorn)
 
+# The reference tables come with the package's sources, not with the
+# installed package: tests/tinytest.R says where they are.
+exit_if_not(nzchar(Sys.getenv("VORN_TEST_DATA")))
+reference_path <- function(name) file.path(Sys.getenv("VORN_TEST_DATA"), name)
+
 read_reference <- function(name) {
-    con <- file(system.file("extdata", name, package = "vorn"))
+    con <- file(reference_path(name))
     lines <- readLines(con)
     close(con)
     strsplit(lines[!startsWith(lines, "#")], " ", fixed = TRUE)

@@ -6,7 +6,12 @@
 
 library(vorn)
 
-con <- file(system.file("extdata", "frechet_reference.txt", package = "vorn"))
+# The reference tables come with the package's sources, not with the
+# installed package: tests/tinytest.R says where they are.
+exit_if_not(nzchar(Sys.getenv("VORN_TEST_DATA")))
+reference_path <- function(name) file.path(Sys.getenv("VORN_TEST_DATA"), name)
+
+con <- file(reference_path("frechet_reference.txt"))
 lines <- readLines(con)
 close(con)
 fields <- do.call(rbind, strsplit(lines[!startsWith(lines, "#")], " ", fixed = TRUE))

@@ -2,11 +2,14 @@
 
 library(vorn)
 
-extdata <- function(name) system.file("extdata", name, package = "vorn")
+# The reference tables come with the package's sources, not with the
+# installed package: tests/tinytest.R says where they are.
+exit_if_not(nzchar(Sys.getenv("VORN_TEST_DATA")))
+reference_path <- function(name) file.path(Sys.getenv("VORN_TEST_DATA"), name)
 
 # A table of hexadecimal floats, its columns named by the "# name ..." line.
 read_hex <- function(name, first) {
-    con <- file(extdata(name))
+    con <- file(reference_path(name))
     lines <- readLines(con)
     close(con)
     header <- strsplit(sub("^# ", "", grep(paste0("^# ", first, " "), lines, value = TRUE)[1]), " ")[[1]]
