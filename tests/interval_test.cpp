@@ -207,7 +207,7 @@ TEST(LogInterval, Flags) {
     const FlagCase cases[] = {
         {"a limit", 1.0, 1.0, 2.0, 1.0, 0},
         {"lo > hi", 2.0, 1.0, 2.0, 1.0, 0},
-        {"lo below the support", -1.0, 2.0, 2.0, 1.0, FE_INEXACT},
+        {"lo below the support", -1.0, 3.0, 2.0, 1.0, FE_INEXACT},  // log P(3) = -1/9
         {"in the middle", 1.0, 2.0, 2.0, 1.0, FE_INEXACT},
         {"far in the upper tail", 1e150, 1e151, 2.0, 1.0, FE_INEXACT},
         {"far in the lower tail", 1e-150, 2e-150, 2.0, 1.0, FE_INEXACT},
