@@ -23,9 +23,9 @@ tarball=$out/vorn_$version.tar.gz
 tar -xzf "$tarball" -C "$out/unpacked"
 unpacked=$out/unpacked/vorn
 # Every header of the API, and no other file; every data file.
-diff <(cd include && find -L vorn -name '*.h' -o -name '*.hpp' | sort) \
+diff <(cd include && find -L vorn -name '*.h' -o -name '*.hpp' -o -name '*.inc' | sort) \
     <(cd "$unpacked/src/vorn_include" && find vorn -type f | sort)
-(cd include && find -L vorn -name '*.h' -o -name '*.hpp') | while read -r header; do
+(cd include && find -L vorn -name '*.h' -o -name '*.hpp' -o -name '*.inc') | while read -r header; do
     cmp "include/$header" "$unpacked/src/vorn_include/$header"
 done
 for data in r/tests/data/*; do
@@ -47,16 +47,27 @@ echo "R CMD check --as-cran: Status: OK"
 
 # The package's tests ran, every file to its end. Without tinytest, R CMD
 # check runs none of them and still says OK; a file that stops early with
-# exit_file() is reported "[Exited at #N: why]" and counts as passed. Such
-# stops that may happen here, as "file|why" (none today): any other fails.
+# exit_file() is reported "[Exited at #N: why]" and counts as passed, and
+# one that stops without a word (tinytest 1.4.1's exit_if_not() does, even
+# where its condition holds) shows no results. Such stops that may happen
+# here, as "file|why" (none today): any other fails. tinytest's progress
+# lines end in carriage returns, and its colours are escape sequences.
 expected_exits=()
 rout=$out/vorn.Rcheck/tests/tinytest.Rout
-grep -q '^All ok, [0-9]* results' "$rout" || { cat "$rout"; echo "tinytest did not report All ok" >&2; exit 1; }
+plain=$out/tinytest.txt
+sed 's/\r/\n/g; s/\x1b\[[0-9;]*m//g' "$rout" >"$plain"
+grep -q 'All ok, [0-9]* results' "$plain" || { cat "$plain"; echo "tinytest did not report All ok" >&2; exit 1; }
 for test_file in r/inst/tinytest/test_*.R; do
     name=$(basename "$test_file")
-    grep -q "$name\.\.\." "$rout" || { echo "tinytest did not run $name" >&2; exit 1; }
-    grep -q "^$name\.\.\..*\[Exited at" <(sed 's/\r/\n/g' "$rout") || continue
-    stop=$(sed 's/\r/\n/g' "$rout" | grep "^$name\.\.\..*\[Exited at" | sed 's/.*\[Exited at \(.*\)\]$/\1/' | head -1)
+    grep -q "^$name\.\.\." "$plain" || { echo "tinytest did not run $name" >&2; exit 1; }
+    # The file's last progress line: its count of results.
+    count=$(grep "^$name\.\.\." "$plain" | tail -1 | sed -n 's/^[^ ]* *\([0-9][0-9]*\) tests.*/\1/p')
+    if ! grep -q "^$name\.\.\..*\[Exited at" "$plain"; then
+        [ "${count:-0}" -gt 0 ] || { echo "$name gave no results" >&2; exit 1; }
+        echo "$name: $count results"
+        continue
+    fi
+    stop=$(grep "^$name\.\.\..*\[Exited at" "$plain" | sed 's/.*\[Exited at \(.*\)\]$/\1/' | head -1)
     allowed=
     for entry in "${expected_exits[@]}"; do
         [ "${entry%%|*}" = "$name" ] && allowed=${entry#*|}
@@ -68,7 +79,7 @@ for test_file in r/inst/tinytest/test_*.R; do
         exit 1
     fi
 done
-grep -o '^All ok, [0-9]* results' "$rout"
+grep -o 'All ok, [0-9]* results' "$plain"
 
 R CMD INSTALL -l "$out/lib" "$tarball" >"$out/install.log" 2>&1 || { cat "$out/install.log"; exit 1; }
 # The citation prints without a warning, with the package's version.

@@ -8,7 +8,7 @@ library(vorn)
 
 # The reference tables come with the package's sources, not with the
 # installed package: tests/tinytest.R says where they are.
-exit_if_not(nzchar(Sys.getenv("VORN_TEST_DATA")))
+if (!nzchar(Sys.getenv("VORN_TEST_DATA"))) exit_file("VORN_TEST_DATA is not set")
 reference_path <- function(name) file.path(Sys.getenv("VORN_TEST_DATA"), name)
 
 con <- file(reference_path("frechet_reference.txt"))
