@@ -25,7 +25,7 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/vorn"
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/src/"
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorn/impl
   COMPONENT development
-  FILES_MATCHING PATTERN "*.h")
+  FILES_MATCHING PATTERN "*.h" PATTERN "*.inc")
 install(FILES "${PROJECT_BINARY_DIR}/include/vorn/version.h"
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorn
   COMPONENT development)

@@ -34,8 +34,8 @@ echo "built $(basename "$sdist") and $(basename "${wheels[0]}")"
 # other file.
 tar -xzf "$sdist" -C "$out"
 vendored=$out/vorn-$version/_vendor/vorn
-diff <(cd include/vorn && find -L . -name '*.h' -o -name '*.hpp' | sort) <(cd "$vendored" && find . -type f | sort)
-(cd include/vorn && find -L . -name '*.h' -o -name '*.hpp') | while read -r header; do
+diff <(cd include/vorn && find -L . -name '*.h' -o -name '*.hpp' -o -name '*.inc' | sort) <(cd "$vendored" && find . -type f | sort)
+(cd include/vorn && find -L . -name '*.h' -o -name '*.hpp' -o -name '*.inc') | while read -r header; do
     cmp "include/vorn/$header" "$vendored/$header"
 done
 cmp LICENSE "$out/vorn-$version/LICENSE"

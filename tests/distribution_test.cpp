@@ -1,7 +1,6 @@
 // The distribution's semantics of <vorn/gumbel2.hpp>: the special values of
-// every function in one table; the tails equal to the formula's P, Q, log P
-// and log Q wherever the parameters are valid and x^a is a normal number,
-// in every rounding mode; the answers where x^a leaves binary64's range;
+// every function in one table; the same bits in every rounding mode; the
+// answers where x^a leaves binary64's range;
 // the quantiles as inverses of the tails; and nothing raised for a point
 // the semantics settle.  (Their accuracy against MPFR is
 // distribution_accuracy_test.cpp's.)
@@ -133,36 +132,57 @@ TEST(Distribution, SettledPointsRaiseNothing) {
     }
 }
 
-// Where a and b are valid and u = pow(x, a) is normal, the tails are the
-// formula's, bit for bit, in every mode; beyond, they are not 0 or 1 where
-// the answer is not.
-TEST(Distribution, TailsAreTheFormulasWhereThePowerIsNormal) {
+// Every function gives the same bits in every rounding mode, scalar and
+// array alike, over the whole range of x, a and b (each call computes in
+// round to nearest), and the caller's mode is what it was afterwards.
+TEST(Distribution, TheSameBitsInEveryRoundingMode) {
     std::mt19937_64 rng(51);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    std::vector<std::array<double, 3>> points;
-    for (int i = 0; i < 4000; ++i) {
-        points.push_back({std::exp2(unit(rng) * 600.0 - 300.0), std::exp2(unit(rng) * 12.0 - 6.0),
-                          std::exp2(unit(rng) * 200.0 - 100.0)});
+    constexpr std::size_t kPoints = 3000;
+    std::vector<double> x(kPoints), p(kPoints), lp(kPoints), a(kPoints), b(kPoints);
+    for (std::size_t i = 0; i < kPoints; ++i) {
+        x[i] = std::exp2(unit(rng) * 2100.0 - 1070.0);
+        a[i] = std::exp2(unit(rng) * 40.0 - 20.0);
+        b[i] = std::exp2(unit(rng) * 2000.0 - 1000.0);
+        p[i] = unit(rng);
+        lp[i] = -std::exp2(unit(rng) * 2000.0 - 1000.0);
     }
-    for (const auto& m : kRoundingModes) {
-        ScopedRounding rounding(m.mode);
-        std::size_t normal = 0;
-        for (const auto& pt : points) {
-            const double x = pt[0], a = pt[1], b = pt[2];
-            // (a pow that overflowed to the largest finite number is not
-            // a normal power)
-            std::feclearexcept(FE_OVERFLOW | FE_UNDERFLOW);
-            const double u = vorn_test::opaque(std::pow(x, a));
-            if (!(u >= 0x1p-1022 && u <= kMax) || std::fetestexcept(FE_OVERFLOW | FE_UNDERFLOW)) {
-                continue;
-            }
-            ++normal;
-            ASSERT_TRUE(same_bits(g::cdf(x, a, b), g::P(x, a, b))) << "cdf x=" << show(x) << " a=" << a << " b=" << b;
-            ASSERT_TRUE(same_bits(g::sf(x, a, b), g::Q(x, a, b))) << "sf x=" << show(x) << " a=" << a << " b=" << b;
-            ASSERT_TRUE(same_bits(g::log_cdf(x, a, b), g::log_P(x, a, b))) << "log_cdf x=" << show(x);
-            ASSERT_TRUE(same_bits(g::log_sf(x, a, b), g::log_Q(x, a, b))) << "log_sf x=" << show(x);
+    struct Row {
+        Named f;
+        const std::vector<double>* first;
+        void (*array)(std::ptrdiff_t, const double*, const double*, const double*, double*);
+    };
+    using F = g::Function;
+    const Row rows[] = {
+        {{"pdf", g::pdf}, &x, g::apply<F::pdf>},
+        {{"log_pdf", g::log_pdf}, &x, g::apply<F::log_pdf>},
+        {{"cdf", g::cdf}, &x, g::apply<F::cdf>},
+        {{"sf", g::sf}, &x, g::apply<F::sf>},
+        {{"log_cdf", g::log_cdf}, &x, g::apply<F::log_cdf>},
+        {{"log_sf", g::log_sf}, &x, g::apply<F::log_sf>},
+        {{"ppf", g::ppf}, &p, g::apply<F::ppf>},
+        {{"isf", g::isf}, &p, g::apply<F::isf>},
+        {{"ppf_from_log", g::ppf_from_log}, &lp, g::apply<F::ppf_from_log>},
+        {{"isf_from_log", g::isf_from_log}, &lp, g::apply<F::isf_from_log>},
+    };
+    for (const Row& r : rows) {
+        const std::vector<double>& v = *r.first;
+        std::vector<double> nearest(kPoints), array(kPoints);
+        for (std::size_t i = 0; i < kPoints; ++i) {
+            nearest[i] = r.f.fn(v[i], a[i], b[i]);
         }
-        EXPECT_GT(normal, 1000u) << m.name;
+        for (const auto& m : kRoundingModes) {
+            ScopedRounding rounding(m.mode);
+            r.array(static_cast<std::ptrdiff_t>(kPoints), v.data(), a.data(), b.data(), array.data());
+            EXPECT_EQ(std::fegetround(), m.mode) << r.f.name;
+            for (std::size_t i = 0; i < kPoints; ++i) {
+                const double scalar = r.f.fn(v[i], a[i], b[i]);
+                ASSERT_TRUE(same_bits(scalar, nearest[i]))
+                    << r.f.name << "(" << show(v[i]) << ", " << show(a[i]) << ", " << show(b[i]) << ") " << m.name
+                    << ": " << show(scalar) << ", to nearest " << show(nearest[i]);
+                ASSERT_TRUE(same_bits(array[i], nearest[i])) << r.f.name << " array " << m.name << " at " << i;
+            }
+        }
     }
 }
 

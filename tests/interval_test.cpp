@@ -70,17 +70,10 @@ double log_sf(const Row& r, double x) {
     return r.frechet ? f::log_sf(x, r.p1, r.p2, r.p3) : g::log_sf(x, r.p1, r.p2);
 }
 
-// Within its bound of MPFR's value, to nearest.  The result is log P(hi) +
-// log(1 - e^-w), two terms of one sign, with u = -log P at each end carried
-// within a relative eu (the type-2 Gumbel's log tail within 18 2^-53 where
-// its power is rescaled; the Frechet's with 2c + 6 roundings of its z and
-// its power, distribution_accuracy_test.cpp) and w = u_lo - u_hi within eu
-// + 8 2^-53 (the log1p of the gap and expm1 of d): the first term moves by
-// eu u_hi, the second by the error of w times w / (e^w - 1) <= 1, and the
-// last steps add 4 ulps.  Where both ends lie far in one tail (the lower
-// tail at hi below 1e-300, or the upper tail at lo), the type-2 Gumbel's
-// result is within 4 ulps, and the Frechet's too in the upper tail; in its
-// lower tail the result is -u_hi, as accurate as the log lower tail.
+// Within an ulp of MPFR's correctly rounded value, both ends far in one
+// tail (the lower tail at hi below 1e-300, or the upper tail at lo) as
+// everywhere else: the tails' log u at each end, their difference w and
+// log(1 - e^-w) are carried as pairs, and only the result is rounded.
 TEST(LogInterval, AgainstMpfr) {
     const std::vector<Row> all = rows();
     ASSERT_GT(all.size(), 400u);
@@ -89,22 +82,15 @@ TEST(LogInterval, AgainstMpfr) {
     for (const Row& r : all) {
         const double got = evaluate(r);
         const double err = vorn_test::ulp_error(got, r.want);
-        const double u_hi = -log_cdf(r, r.hi);
-        const double u_lo = -log_cdf(r, r.lo);
-        const double eu = (r.frechet ? 2.0 * r.p1 + 6.0 : 9.0) * 0x1p-52;
-        const double w = u_lo - u_hi;
-        const double damped = w > 0.0 ? w / std::expm1(w) : 1.0;
-        const double bound = (eu * u_hi + (eu + 0x1p-50) * damped) / vorn_test::ulp(r.want) + 4.0;
         const bool upper = log_sf(r, r.lo) < -690.8;
-        const bool lower = u_hi > 690.8;
-        const bool tight = (upper || lower) && !(r.frechet && lower);
+        const bool lower = -log_cdf(r, r.hi) > 690.8;
         far += upper || lower;
         worst = std::max(worst, err);
-        worst_far = tight ? std::max(worst_far, err) : worst_far;
-        EXPECT_LE(err, tight ? 4.0 : bound)
-            << (r.frechet ? "frechet" : "gumbel2") << "(" << show(r.lo) << ", " << show(r.hi) << ", " << show(r.p1)
-            << ", " << show(r.p2) << (r.frechet ? ", " + show(r.p3) : std::string()) << ") = " << show(got)
-            << ", exact " << show(r.want) << (tight ? ", far in one tail" : "");
+        worst_far = upper || lower ? std::max(worst_far, err) : worst_far;
+        EXPECT_LE(err, 1.0) << (r.frechet ? "frechet" : "gumbel2") << "(" << show(r.lo) << ", " << show(r.hi) << ", "
+                            << show(r.p1) << ", " << show(r.p2) << (r.frechet ? ", " + show(r.p3) : std::string())
+                            << ") = " << show(got) << ", correctly rounded " << show(r.want)
+                            << (upper || lower ? ", far in one tail" : "");
     }
     EXPECT_GT(far, 150);
     std::printf("largest error %.3f ulps over %zu intervals; %.3f far in one tail (%d intervals)\n", worst, all.size(),

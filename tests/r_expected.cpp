@@ -1,10 +1,8 @@
-// Writes what the C library returns at the reference points, with the
-// log-scale tails as the library's header computes them, to nearest: the R
-// package's tests hold its values to these, bit for bit.
+// Writes the distribution's tails and density at the reference points as
+// the C++ API computes them: the R package's tests hold pgumbel2 and
+// dgumbel2 to these, bit for bit.
 //
 //     vorn_r_expected REFERENCE_FILE > gumbel2_expected.txt
-#include <vorn/cdf/gumbel2.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -23,10 +21,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf(
-        "# The C library's values at the points of gumbel2_reference.txt, to nearest, with x86-64 glibc's math\n"
-        "# library: P and Q from vorn_cdf_gumbel2_P and _Q, log P and log Q from the library's log-scale tails.\n"
+        "# The distribution's functions of <vorn/gumbel2.hpp> at the points of gumbel2_reference.txt.\n"
         "# Written by the vorn repository's tests/r_expected.cpp.\n"
-        "# x a b P Q logP logQ\n");
+        "# x a b cdf sf log_cdf log_sf pdf log_pdf\n");
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') {
@@ -38,8 +35,9 @@ int main(int argc, char** argv) {
         const double x = std::strtod(xs.c_str(), nullptr);
         const double a = std::strtod(as.c_str(), nullptr);
         const double b = std::strtod(bs.c_str(), nullptr);
-        std::printf("%a %a %a %a %a %a %a\n", x, a, b, vorn_cdf_gumbel2_P(x, a, b), vorn_cdf_gumbel2_Q(x, a, b),
-                    vorn::gumbel2::log_P(x, a, b), vorn::gumbel2::log_Q(x, a, b));
+        namespace g = vorn::gumbel2;
+        std::printf("%a %a %a %a %a %a %a %a %a\n", x, a, b, g::cdf(x, a, b), g::sf(x, a, b), g::log_cdf(x, a, b),
+                    g::log_sf(x, a, b), g::pdf(x, a, b), g::log_pdf(x, a, b));
     }
     return 0;
 }

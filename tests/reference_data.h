@@ -127,28 +127,30 @@ inline std::vector<DensityPoint> load_density() {
     return points;
 }
 
-// The lines of tests/data/gumbel2_distribution.txt: quantiles in each mode,
-// the Frechet distribution to nearest, and exp2 and log2 to nearest.
+// The lines of tests/data/gumbel2_distribution.txt: the quantiles and the
+// Frechet distribution's functions and quantiles, in each mode.
 struct QuantilePoint {
     std::string kind;  // ppf, isf, ppf_from_log, isf_from_log
     double v, a, b;
     double x[kModes];
 };
 
+// pdf, log_pdf, cdf, sf, log_cdf, log_sf: each in the four modes.
 struct FrechetFarPoint {
     double x, c, loc, s;
-    double pdf, log_pdf, cdf, sf, log_cdf, log_sf;
+    double value[6][kModes];
 };
 
-struct MathPoint {
-    std::string function;  // exp2 or log2
-    double v, value;
+struct FrechetQuantilePoint {
+    std::string kind;
+    double v, c, loc, s;
+    double x[kModes];
 };
 
 struct Distribution {
     std::vector<QuantilePoint> quantiles;
     std::vector<FrechetFarPoint> frechet;
-    std::vector<MathPoint> math;
+    std::vector<FrechetQuantilePoint> frechet_quantiles;
 };
 
 inline Distribution load_distribution() {
@@ -165,13 +167,16 @@ inline Distribution load_distribution() {
             d.quantiles.push_back(q);
         } else if (what == "frechet") {
             FrechetFarPoint f;
-            ok = read_values(fields,
-                             {&f.x, &f.c, &f.loc, &f.s, &f.pdf, &f.log_pdf, &f.cdf, &f.sf, &f.log_cdf, &f.log_sf});
+            ok = read_values(fields, {&f.x, &f.c, &f.loc, &f.s});
+            for (auto& v : f.value) {
+                ok = ok && read_values(fields, {&v[0], &v[1], &v[2], &v[3]});
+            }
             d.frechet.push_back(f);
-        } else if (what == "exp2" || what == "log2") {
-            MathPoint m{what, 0.0, 0.0};
-            ok = read_values(fields, {&m.v, &m.value});
-            d.math.push_back(m);
+        } else if (what == "frechet_quantile") {
+            FrechetQuantilePoint q;
+            ok = static_cast<bool>(fields >> q.kind) &&
+                 read_values(fields, {&q.v, &q.c, &q.loc, &q.s, &q.x[0], &q.x[1], &q.x[2], &q.x[3]});
+            d.frechet_quantiles.push_back(q);
         }
         if (!ok) {
             ADD_FAILURE() << "malformed distribution reference line: " << line;
@@ -183,7 +188,7 @@ inline Distribution load_distribution() {
 // Largest distances of the math functions from the value rounded to
 // nearest, in ulps.
 struct MathLibrary {
-    double pow, exp, expm1, log, log1p, exp2, log2;
+    double pow, exp, expm1, log, log1p;
 };
 
 // This platform's row for each mode, from tests/data/mathlib_ulps.txt.
@@ -193,7 +198,7 @@ inline std::map<std::string, MathLibrary> load_math_library_bounds() {
         std::istringstream fields(line);
         std::string platform, mode;
         MathLibrary m{};
-        if (!(fields >> platform >> mode >> m.pow >> m.exp >> m.expm1 >> m.log >> m.log1p >> m.exp2 >> m.log2)) {
+        if (!(fields >> platform >> mode >> m.pow >> m.exp >> m.expm1 >> m.log >> m.log1p)) {
             continue;
         }
         if (platform == vorn_test::platform()) {

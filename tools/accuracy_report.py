@@ -3,8 +3,8 @@
 
 Reads the CSV files that the accuracy tests write when VORN_ACCURACY_CSV
 (P and Q), VORN_LOG_ACCURACY_CSV (log P and log Q) and
-VORN_DISTRIBUTION_ACCURACY_CSV (the density and the quantiles) are set, one
-per platform, each with the four rounding modes; prints Markdown tables of the
+VORN_DISTRIBUTION_ACCURACY_CSV (the distribution's twenty functions) are
+set, one per platform, the first two with the four rounding modes; prints Markdown tables of the
 maximum errors, by band of |t| to nearest and by rounding mode; and draws
 the maximum error of P and Q against |t| on log scales (the first file, to
 nearest) as an SVG picture.
@@ -233,25 +233,17 @@ def svg(rows, path):
         f.write("\n".join(out) + "\n")
 
 
-DISTRIBUTION = ["pdf", "logpdf", "ppf", "isf", "ppf_from_log", "isf_from_log"]
-
-
 def distribution_table(rows):
-    """The density's and the quantiles' largest errors and bounds, in ulps,
-    by function and rounding mode."""
+    """The distribution's functions: points, how many are the correctly
+    rounded value, and the largest distance from it, in ulps."""
     worst = {}
     for r in rows:
-        key = (r["function"], r["mode"])
-        err, bound = float(r["err"]), float(r["bound"])
-        e, b, n = worst.get(key, (0.0, 0.0, 0))
-        worst[key] = (max(e, err), max(b, bound), n + 1)
-    head = "| function | points | " + " | ".join(f"{m}: max error, largest bound" for m in MODES) + " |"
-    lines = [head, "|---|---:|" + "---:|" * len(MODES)]
-    for f in DISTRIBUTION:
-        if (f, "nearest") not in worst:
-            continue
-        cells = [f"{fmt(worst[(f, m)][0])}, {fmt(worst[(f, m)][1])}" if (f, m) in worst else "" for m in MODES]
-        lines.append(f"| {f} | {worst[(f, 'nearest')][2]} | " + " | ".join(cells) + " |")
+        err = float(r["err"])
+        e, n, rounded = worst.get(r["function"], (0.0, 0, 0))
+        worst[r["function"]] = (max(e, err), n + 1, rounded + (err == 0.0))
+    lines = ["| function | points | correctly rounded | largest distance from it |", "|---|---:|---:|---:|"]
+    for f, (e, n, rounded) in worst.items():
+        lines.append(f"| {f} | {n} | {rounded} | {fmt(e)} |")
     return "\n".join(lines)
 
 
@@ -293,7 +285,7 @@ def main(argv):
     for path in distributions:
         rows = load(path)
         platform = rows[0]["platform"] if rows else path
-        print(f"### The density and the quantiles, {platform}\n")
+        print(f"### The distribution's functions, {platform}\n")
         print(distribution_table(rows))
         print()
     svg(first, argv[1])

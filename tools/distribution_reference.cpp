@@ -10,9 +10,9 @@
 //             directions;
 //   frechet   the Frechet distribution with shape c, location loc and scale
 //             s, where (x - loc) / s may lie beyond binary64's range: pdf,
-//             log pdf, cdf, sf, log cdf and log sf to nearest;
-//   exp2, log2  of binary64 arguments, to nearest, for the math library's
-//             own accuracy (the quantiles call them).
+//             log pdf, cdf, sf, log cdf and log sf, in the four directions;
+//   frechet_quantile  x = loc + s w^(-1/c) for the four ways in, in the four
+//             directions.
 #include <mpfr.h>
 
 #include <cmath>
@@ -233,7 +233,31 @@ struct FrechetInput {
     double x, c, loc, s;
 };
 
-void frechet_point(const FrechetInput& in, double out[6]) {
+// v rounded in the four directions, each decided by a relative error below
+// 2^-err.
+bool round_all(mpfr_srcptr v, long err, double out[kModeCount]) {
+    for (int m = 0; m < kModeCount; ++m) {
+        if (!round_to_double(v, false, err, kModes[m], &out[m])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A value within 2^-1100 below 1 (or above 0), in the four directions.
+void just_below_one(double out[kModeCount]) {
+    for (int m = 0; m < kModeCount; ++m) {
+        out[m] = kModes[m] == MPFR_RNDN || kModes[m] == MPFR_RNDU ? 1.0 : 0x1.fffffffffffffp-1;
+    }
+}
+void just_above_zero(double out[kModeCount], bool negative) {
+    for (int m = 0; m < kModeCount; ++m) {
+        const bool away = negative ? kModes[m] == MPFR_RNDD : kModes[m] == MPFR_RNDU;
+        out[m] = away ? (negative ? -0x1p-1074 : 0x1p-1074) : (negative ? -0.0 : 0.0);
+    }
+}
+
+void frechet_point(const FrechetInput& in, double out[6][kModeCount]) {
     for (mpfr_prec_t prec = kStartPrecision; prec <= kMaxPrecision; prec *= 2) {
         Real x(53), c(53), loc(53), s(53), z(prec), t(prec), v(prec), lt(prec), ln2(prec);
         mpfr_set_d(x, in.x, MPFR_RNDN);
@@ -260,42 +284,49 @@ void frechet_point(const FrechetInput& in, double out[6]) {
         mpfr_sub(lf, lf, v, MPFR_RNDN);
         const long lf_err = err - 12 - (bits_of_magnitude(v) > 0 ? bits_of_magnitude(v) : 0) +
                             (bits_of_magnitude(lf) < 0 ? bits_of_magnitude(lf) : 0);
-        ok = round_to_double(lf, false, lf_err, MPFR_RNDN, &out[1]);
+        ok = round_all(lf, lf_err, out[1]);
         if (ok && mpfr_cmp_si(lf, -800) < 0) {
-            out[0] = 0.0;
+            just_above_zero(out[0], false);
         } else if (ok) {
             mpfr_exp(v, lf, MPFR_RNDN);
-            ok = round_to_double(v, false, lf_err - lb - 2, MPFR_RNDN, &out[0]);
+            ok = round_all(v, lf_err - lb - 2, out[0]);
         }
         // cdf e^-T, sf -expm1(-T), log cdf -T, log sf log(-expm1(-T)) or
         // log1p(-e^-T).  Where T < 2^-1100 the cdf, and where T > 800 the sf,
-        // lies within 2^-1100 of 1, to which it rounds, whatever the precision.
+        // lies within 2^-1100 below 1, whatever the precision; where T > 800
+        // the log sf, -e^-T (1 + ...), within 2^-1100 below 0.
         mpfr_neg(v, t, MPFR_RNDN);
-        ok = ok && round_to_double(v, false, err, MPFR_RNDN, &out[4]);
+        ok = ok && round_all(v, err, out[4]);
         mpfr_exp(v, v, MPFR_RNDN);
         if (!mpfr_zero_p(t) && bits_of_magnitude(t) < -1100) {
-            out[2] = 1.0;
+            just_below_one(out[2]);
+        } else if (mpfr_zero_p(v)) {
+            just_above_zero(out[2], false);  // e^-T below even MPFR's range
         } else {
-            ok = ok && round_to_double(v, false, err, MPFR_RNDN, &out[2]);
+            ok = ok && round_all(v, err, out[2]);
         }
         mpfr_neg(v, t, MPFR_RNDN);
         mpfr_expm1(v, v, MPFR_RNDN);
         mpfr_neg(v, v, MPFR_RNDN);
         if (mpfr_cmp_si(t, 800) > 0) {
-            out[3] = 1.0;
+            just_below_one(out[3]);
         } else {
-            ok = ok && round_to_double(v, false, err, MPFR_RNDN, &out[3]);
+            ok = ok && round_all(v, err, out[3]);
         }
         mpfr_const_log2(ln2, MPFR_RNDN);
-        if (mpfr_cmp(t, ln2) < 0) {
-            mpfr_log(v, v, MPFR_RNDN);
+        if (mpfr_cmp_si(t, 800) > 0) {
+            just_above_zero(out[5], true);
         } else {
-            mpfr_neg(v, t, MPFR_RNDN);
-            mpfr_exp(v, v, MPFR_RNDN);
-            mpfr_neg(v, v, MPFR_RNDN);
-            mpfr_log1p(v, v, MPFR_RNDN);
+            if (mpfr_cmp(t, ln2) < 0) {
+                mpfr_log(v, v, MPFR_RNDN);
+            } else {
+                mpfr_neg(v, t, MPFR_RNDN);
+                mpfr_exp(v, v, MPFR_RNDN);
+                mpfr_neg(v, v, MPFR_RNDN);
+                mpfr_log1p(v, v, MPFR_RNDN);
+            }
+            ok = ok && round_all(v, err - 3, out[5]);
         }
-        ok = ok && round_to_double(v, false, err - 3, MPFR_RNDN, &out[5]);
         if (ok) {
             return;
         }
@@ -303,6 +334,81 @@ void frechet_point(const FrechetInput& in, double out[6]) {
     std::fprintf(stderr, "distribution_reference: no correct rounding of the Frechet point x=%a c=%a loc=%a s=%a\n",
                  in.x, in.c, in.loc, in.s);
     std::exit(1);
+}
+
+struct FrechetQuantileInput {
+    int given;
+    double v, c, loc, s;
+};
+
+// x = loc + s e^(-log w / c), w from v as for the type-2 Gumbel's
+// quantiles: e^(-log w / c) with a relative error of its exponent's
+// absolute one, then s times it and loc added exactly, whose cancellation
+// the error allowed takes into account.
+bool frechet_quantile(const FrechetQuantileInput& in, double out[kModeCount]) {
+    for (mpfr_prec_t prec = kStartPrecision; prec <= kMaxPrecision; prec *= 2) {
+        Real v(53), c(53), loc(53), s(53), w(prec), lw(prec), x(prec), sum(2 * prec + 2200), bound(64);
+        mpfr_set_d(v, in.v, MPFR_RNDN);
+        mpfr_set_d(c, in.c, MPFR_RNDN);
+        mpfr_set_d(loc, in.loc, MPFR_RNDN);
+        mpfr_set_d(s, in.s, MPFR_RNDN);
+        switch (in.given) {
+            case kFromP: mpfr_log(w, v, MPFR_RNDN); break;
+            case kFromQ:
+                mpfr_neg(w, v, MPFR_RNDN);
+                mpfr_log1p(w, w, MPFR_RNDN);
+                break;
+            case kFromLogP: mpfr_set(w, v, MPFR_RNDN); break;
+            default:
+                mpfr_expm1(w, v, MPFR_RNDN);
+                mpfr_neg(w, w, MPFR_RNDN);
+                mpfr_log(w, w, MPFR_RNDN);
+        }
+        mpfr_neg(w, w, MPFR_RNDN);
+        mpfr_log(lw, w, MPFR_RNDN);
+        mpfr_abs(bound, lw, MPFR_RNDU);
+        mpfr_add_ui(bound, bound, 1, MPFR_RNDU);
+        mpfr_div(bound, bound, c, MPFR_RNDU);
+        mpfr_div(x, lw, c, MPFR_RNDN);
+        mpfr_neg(x, x, MPFR_RNDN);
+        mpfr_exp(x, x, MPFR_RNDN);
+        if (mpfr_inf_p(x) || mpfr_zero_p(x)) {
+            return false;  // beyond MPFR's range: not a point for this table
+        }
+        mpfr_mul(x, x, s, MPFR_RNDN);
+        mpfr_add(sum, x, loc, MPFR_RNDN);  // exact at this precision, x's error aside
+        if (mpfr_zero_p(sum)) {
+            return false;
+        }
+        long err = static_cast<long>(prec) - 8 - (bits_of_magnitude(bound) > 0 ? bits_of_magnitude(bound) : 0);
+        err -= bits_of_magnitude(x) - bits_of_magnitude(sum) > 0 ? bits_of_magnitude(x) - bits_of_magnitude(sum) : 0;
+        if (round_all(sum, err, out)) {
+            return true;
+        }
+    }
+    std::fprintf(stderr, "distribution_reference: no correct rounding of a Frechet quantile at %a\n", in.v);
+    std::exit(1);
+}
+
+std::vector<FrechetQuantileInput> frechet_quantile_inputs() {
+    std::vector<FrechetQuantileInput> in;
+    Random rng(0x66717561ULL);
+    for (int k = 0; k < 150; ++k) {
+        const double c = rng.pow10_uniform(-1.3, 2.0);
+        const double s = rng.pow10_uniform(-200.0, 200.0);
+        // loc 0, or of either sign near the quantile's scale
+        const double loc = k % 3 == 0 ? 0.0 : (k % 2 == 0 ? -1.0 : 1.0) * s * rng.pow10_uniform(-2.0, 1.0);
+        const double p = k % 4 == 3 ? 1.0 - rng.pow10_uniform(-15.9, -1.0) : rng.pow10_uniform(-300.0, -1e-3);
+        in.push_back({kFromP, p, c, loc, s});
+        in.push_back({kFromQ, p, c, loc, s});
+        in.push_back({kFromLogP, -rng.pow10_uniform(-300.0, 300.0), c, loc, s});
+        in.push_back({kFromLogQ, k % 2 == 0 ? -rng.pow10_uniform(-300.0, 2.5) : -rng.uniform(0.0, 40.0), c, loc, s});
+    }
+    // loc + s x near cancellation, and sums near the ends of binary64.
+    in.push_back({kFromP, 0.5, 2.0, -1.2011224087864498, 1.0});
+    in.push_back({kFromP, 0.6703200460356393, 1.0, -1e308, 1e308});
+    in.push_back({kFromQ, 1e-300, 3.0, 1e300, 1e200});
+    return in;
 }
 
 std::vector<FrechetInput> frechet_inputs() {
@@ -349,7 +455,7 @@ bool write_density(const char* path, const std::vector<Input>& inputs) {
     return true;
 }
 
-// The quantiles, the Frechet distribution, exp2 and log2.
+// The quantiles and the Frechet distribution.
 bool write_quantiles(const char* path) {
     std::FILE* out = std::fopen(path, "w");
     if (out == nullptr) {
@@ -362,8 +468,10 @@ bool write_quantiles(const char* path) {
                  "# correctly rounded to binary64.\n"
                  "# quantile kind v a b: x = (b / w)^(1/a), w = -log P(x) from v = p (ppf), q (isf), log p\n"
                  "#   (ppf_from_log) or log q (isf_from_log), to nearest, upward, downward and toward zero.\n"
-                 "# frechet x c loc s: pdf logpdf cdf sf logcdf logsf to nearest.\n"
-                 "# exp2 v, log2 v: of the binary64 v, to nearest.\n");
+                 "# frechet x c loc s: pdf logpdf cdf sf logcdf logsf, each to nearest, upward, downward and\n"
+                 "#   toward zero.\n"
+                 "# frechet_quantile kind v c loc s: x = loc + s w^(-1/c), w as for the quantiles, in the four\n"
+                 "#   directions.\n");
     for (const QuantileInput& in : quantile_inputs()) {
         double x[kModeCount] = {};
         quantile(in, x);
@@ -371,17 +479,20 @@ bool write_quantiles(const char* path) {
                      x[2], x[3]);
     }
     for (const FrechetInput& in : frechet_inputs()) {
-        double v[6] = {};
+        double v[6][kModeCount] = {};
         frechet_point(in, v);
-        std::fprintf(out, "frechet %a %a %a %a %a %a %a %a %a %a\n", in.x, in.c, in.loc, in.s, v[0], v[1], v[2], v[3],
-                     v[4], v[5]);
+        std::fprintf(out, "frechet %a %a %a %a", in.x, in.c, in.loc, in.s);
+        for (const auto& f : v) {
+            std::fprintf(out, " %a %a %a %a", f[0], f[1], f[2], f[3]);
+        }
+        std::fprintf(out, "\n");
     }
-    Random rng(0x65787032ULL);
-    for (int k = 0; k < 2000; ++k) {
-        const double f = rng.uniform(-1.0, 1.0);
-        std::fprintf(out, "exp2 %a %a\n", f, correctly_rounded(mpfr_exp2, f));
-        const double r = rng.uniform(0.5, 2.0);
-        std::fprintf(out, "log2 %a %a\n", r, correctly_rounded(mpfr_log2, r));
+    for (const FrechetQuantileInput& in : frechet_quantile_inputs()) {
+        double x[kModeCount] = {};
+        if (frechet_quantile(in, x)) {
+            std::fprintf(out, "frechet_quantile %s %a %a %a %a %a %a %a %a\n", kGivenNames[in.given], in.v, in.c,
+                         in.loc, in.s, x[0], x[1], x[2], x[3]);
+        }
     }
     if (std::fclose(out) != 0) {
         std::perror(path);

@@ -1,34 +1,40 @@
 // vorn's type-2 Gumbel distribution for C++ callers, header-only: the very
 // arithmetic of libvorn and of the Python and R packages (docs/cpp.md).
-// Nothing here needs the library itself: every function is inline, with
-// internal linkage, and the refusal of value-changing floating-point flags
-// covers the code that includes this.
+// Nothing here needs the library itself, and the refusal of value-changing
+// floating-point flags covers the code that includes this.
 //
 // In namespace vorn::gumbel2, for x, a, b in binary64, two semantics:
 //
 //   the formula's       P, Q, log_P, log_Q: P and Q are vorn_cdf_gumbel2_P
-//                       and _Q bit for bit, log P and log Q their logarithms,
-//                       finite where P and Q underflow; arguments are not
-//                       checked (docs/gumbel2.md);
-//   the distribution's  pdf, log_pdf, cdf, sf, log_cdf, log_sf, and the
+//                       and _Q bit for bit (the platform's pow, exp and
+//                       expm1), log P and log Q their logarithms, finite
+//                       where P and Q underflow; arguments are not checked
+//                       (docs/gumbel2.md);
+//   the distribution's  pdf, log_pdf, cdf, sf, log_cdf, log_sf, the
 //                       quantiles ppf (of p), isf (of q), ppf_from_log (of
-//                       log p), isf_from_log (of log q): a > 0 and b > 0
-//                       finite, else NaN; outside the support (x <= 0, and
-//                       x = +inf) the limits; any NaN argument gives NaN;
-//                       p outside [0, 1], NaN.
+//                       log p), isf_from_log (of log q), and log_interval:
+//                       a > 0 and b > 0 finite, else NaN; outside the
+//                       support (x <= 0, and x = +inf) the limits; any NaN
+//                       argument gives NaN; p outside [0, 1], NaN.  They are
+//                       vorn's own arithmetic (src/math/, src/dist/): within
+//                       an ulp of the exact value at the binary64 arguments,
+//                       the same bits on every platform, vector unit and
+//                       rounding mode, computed in round to nearest with the
+//                       caller's environment put back.
 //
 // In namespace vorn::frechet, the same distribution with shape c, location
 // loc and scale s, F(x) = exp(-((x - loc) / s)^-c), with the distribution's
 // semantics (and loc finite).
 //
+// The array forms, apply<F>(n, x, x_step, ...), take n points of strided
+// arrays (strides in bytes, any alignment; a stride of 0 repeats one value)
+// and give each point's value bit for bit.  The distribution's run on the
+// widest vector unit the processor has (dispatch.h; VORN_SIMD restricts the
+// choice), the formula's through the blocked loop of its math calls.
+//
 // log_interval(lo, hi, ...) in both namespaces is log(P(hi) - P(lo)), the
 // log of the probability of (lo, hi], accurate where both ends lie far in
 // one tail (interval-censored likelihoods), with an array form of its own.
-//
-// The array forms, apply<F>(n, x, x_step, ...), take n points of strided
-// arrays (strides in bytes, any alignment; a stride of 0 repeats one value)
-// and give each point's value bit for bit, through the blocked loop of the
-// bindings.
 #ifndef VORN_GUMBEL2_HPP
 #define VORN_GUMBEL2_HPP
 
@@ -37,13 +43,16 @@
 #include "impl/array/blocks.h"
 #include "impl/cdf/gumbel2_formula.h"
 #include "impl/cdf/gumbel2_log.h"
-#include "impl/cdf/gumbel2_tails.h"
-#include "impl/frechet/frechet.h"
-#include "impl/interval/log_interval.h"
-#include "impl/pdf/gumbel2.h"
-#include "impl/quantile/gumbel2.h"
+#include "impl/dist/dispatch.h"
 
 namespace vorn {
+
+// The vector unit the distribution's array forms run on in this program,
+// chosen on first use: "avx512", "avx2", "sse2", "neon" or "scalar".
+inline const char* vector_unit() noexcept {
+    return dist::unit_name(dist::array_unit());
+}
+
 namespace gumbel2 {
 namespace {
 
@@ -61,55 +70,68 @@ inline double log_Q(double x, double a, double b) noexcept {
     return evaluate_log<LogUpper>(fp::value_of(x), fp::value_of(a), fp::value_of(b));
 }
 
+}  // namespace
+
 // The distribution's semantics.
 inline double pdf(double x, double a, double b) noexcept {
-    return Pdf::point(fp::value_of(x), fp::value_of(a), fp::value_of(b));
+    return dist::gumbel2_point(dist::kPdf, x, a, b);
 }
 inline double log_pdf(double x, double a, double b) noexcept {
-    return LogPdf::point(fp::value_of(x), fp::value_of(a), fp::value_of(b));
+    return dist::gumbel2_point(dist::kLogPdf, x, a, b);
 }
 inline double cdf(double x, double a, double b) noexcept {
-    return Cdf::point(fp::value_of(x), fp::value_of(a), fp::value_of(b));
+    return dist::gumbel2_point(dist::kCdf, x, a, b);
 }
 inline double sf(double x, double a, double b) noexcept {
-    return Sf::point(fp::value_of(x), fp::value_of(a), fp::value_of(b));
+    return dist::gumbel2_point(dist::kSf, x, a, b);
 }
 inline double log_cdf(double x, double a, double b) noexcept {
-    return evaluate_log<LogCdf>(fp::value_of(x), fp::value_of(a), fp::value_of(b));
+    return dist::gumbel2_point(dist::kLogCdf, x, a, b);
 }
 inline double log_sf(double x, double a, double b) noexcept {
-    return evaluate_log<LogSf>(fp::value_of(x), fp::value_of(a), fp::value_of(b));
+    return dist::gumbel2_point(dist::kLogSf, x, a, b);
 }
 inline double ppf(double p, double a, double b) noexcept {
-    return Ppf::point(fp::value_of(p), fp::value_of(a), fp::value_of(b));
+    return dist::gumbel2_point(dist::kPpf, p, a, b);
 }
 inline double isf(double q, double a, double b) noexcept {
-    return Isf::point(fp::value_of(q), fp::value_of(a), fp::value_of(b));
+    return dist::gumbel2_point(dist::kIsf, q, a, b);
 }
 inline double ppf_from_log(double log_p, double a, double b) noexcept {
-    return PpfFromLog::point(fp::value_of(log_p), fp::value_of(a), fp::value_of(b));
+    return dist::gumbel2_point(dist::kPpfFromLog, log_p, a, b);
 }
 inline double isf_from_log(double log_q, double a, double b) noexcept {
-    return IsfFromLog::point(fp::value_of(log_q), fp::value_of(a), fp::value_of(b));
+    return dist::gumbel2_point(dist::kIsfFromLog, log_q, a, b);
 }
 
 // log(P(hi) - P(lo)), the log of the probability of (lo, hi]: accurate
 // where both ends lie far in one tail; NaN for lo > hi, -inf for lo = hi,
 // log P(hi) for lo <= 0.
 inline double log_interval(double lo, double hi, double a, double b) noexcept {
-    return interval::gumbel2_point(fp::value_of(lo), fp::value_of(hi), fp::value_of(a), fp::value_of(b));
+    simd::Environment env;
+    int flags;
+    const double v = dist::gumbel2_log_interval(lo, hi, a, b, &flags);
+    env.raise(flags);
+    return v;
 }
 
 // n intervals of strided arrays (strides in bytes, as for apply below).
 inline void log_interval(std::ptrdiff_t n, const void* lo, std::ptrdiff_t lo_step, const void* hi,
                          std::ptrdiff_t hi_step, const void* a, std::ptrdiff_t a_step, const void* b,
                          std::ptrdiff_t b_step, void* out, std::ptrdiff_t out_step) noexcept {
-    const array::Arrays<4> arrays{{static_cast<const char*>(lo), static_cast<const char*>(hi),
-                                   static_cast<const char*>(a), static_cast<const char*>(b)},
-                                  {lo_step, hi_step, a_step, b_step},
-                                  static_cast<char*>(out),
-                                  out_step};
-    array::for_each_block_of<&interval::gumbel2_block, 4>(n, arrays);
+    const char* const in[4] = {static_cast<const char*>(lo), static_cast<const char*>(hi), static_cast<const char*>(a),
+                               static_cast<const char*>(b)};
+    const std::ptrdiff_t step[4] = {lo_step, hi_step, a_step, b_step};
+    dist::for_each_block<4>(n, in, step, static_cast<char*>(out), out_step,
+                            [](std::ptrdiff_t count, const double* const* p, double* o) {
+                                int flags = 0;
+                                for (std::ptrdiff_t i = 0; i < count; ++i) {
+                                    int f;
+                                    o[i] = dist::gumbel2_log_interval(p[0][i], p[1][i], p[2][i], p[3][i], &f);
+                                    flags |= f;
+                                }
+                                return flags;
+                            });
 }
 
 inline void log_interval(std::ptrdiff_t n, const double* lo, const double* hi, const double* a, const double* b,
@@ -138,7 +160,9 @@ enum class Function {
     isf_from_log
 };
 
-// The block function of each.
+namespace {
+
+// The formula's blocks.
 template <Function F>
 constexpr auto kBlockOf = [] {
     if constexpr (F == Function::P) {
@@ -147,39 +171,27 @@ constexpr auto kBlockOf = [] {
         return &evaluate_block<Upper>;
     } else if constexpr (F == Function::log_P) {
         return &evaluate_log_block<LogLower>;
-    } else if constexpr (F == Function::log_Q) {
-        return &evaluate_log_block<LogUpper>;
-    } else if constexpr (F == Function::pdf) {
-        return &Pdf::block;
-    } else if constexpr (F == Function::log_pdf) {
-        return &LogPdf::block;
-    } else if constexpr (F == Function::cdf) {
-        return &Cdf::block;
-    } else if constexpr (F == Function::sf) {
-        return &Sf::block;
-    } else if constexpr (F == Function::log_cdf) {
-        return &evaluate_log_block<LogCdf>;
-    } else if constexpr (F == Function::log_sf) {
-        return &evaluate_log_block<LogSf>;
-    } else if constexpr (F == Function::ppf) {
-        return &Ppf::block;
-    } else if constexpr (F == Function::isf) {
-        return &Isf::block;
-    } else if constexpr (F == Function::ppf_from_log) {
-        return &PpfFromLog::block;
     } else {
-        return &IsfFromLog::block;
+        return &evaluate_log_block<LogUpper>;
     }
 }();
+
+}  // namespace
 
 // n points: out[i] = F(x[i], a[i], b[i]), with x[i] at x + i * x_step bytes,
 // and so on; each result bit for bit F's scalar function of its point.
 template <Function F>
 inline void apply(std::ptrdiff_t n, const void* x, std::ptrdiff_t x_step, const void* a, std::ptrdiff_t a_step,
                   const void* b, std::ptrdiff_t b_step, void* out, std::ptrdiff_t out_step) noexcept {
-    array::for_each_block<array::BlockShapes<kBlockOf<F>>>(
-        n, static_cast<const char*>(x), x_step, static_cast<const char*>(a), a_step, static_cast<const char*>(b),
-        b_step, static_cast<char*>(out), out_step);
+    if constexpr (F <= Function::log_Q) {
+        array::for_each_block<array::BlockShapes<kBlockOf<F>>>(
+            n, static_cast<const char*>(x), x_step, static_cast<const char*>(a), a_step, static_cast<const char*>(b),
+            b_step, static_cast<char*>(out), out_step);
+    } else {
+        dist::gumbel2_array<static_cast<int>(F) - static_cast<int>(Function::pdf)>(
+            n, static_cast<const char*>(x), x_step, static_cast<const char*>(a), a_step, static_cast<const char*>(b),
+            b_step, static_cast<char*>(out), out_step);
+    }
 }
 
 // Contiguous arrays of n points.
@@ -190,60 +202,67 @@ inline void apply(std::ptrdiff_t n, const double* x, const double* a, const doub
              kStep, static_cast<void*>(out), kStep);
 }
 
-}  // namespace
 }  // namespace gumbel2
 
 namespace frechet {
-namespace {
 
 inline double pdf(double x, double c, double loc, double s) noexcept {
-    return evaluate<kPdf>(fp::value_of(x), fp::value_of(c), fp::value_of(loc), fp::value_of(s));
+    return dist::frechet_point(dist::kPdf, x, c, loc, s);
 }
 inline double log_pdf(double x, double c, double loc, double s) noexcept {
-    return evaluate<kLogPdf>(fp::value_of(x), fp::value_of(c), fp::value_of(loc), fp::value_of(s));
+    return dist::frechet_point(dist::kLogPdf, x, c, loc, s);
 }
 inline double cdf(double x, double c, double loc, double s) noexcept {
-    return evaluate<kCdf>(fp::value_of(x), fp::value_of(c), fp::value_of(loc), fp::value_of(s));
+    return dist::frechet_point(dist::kCdf, x, c, loc, s);
 }
 inline double sf(double x, double c, double loc, double s) noexcept {
-    return evaluate<kSf>(fp::value_of(x), fp::value_of(c), fp::value_of(loc), fp::value_of(s));
+    return dist::frechet_point(dist::kSf, x, c, loc, s);
 }
 inline double log_cdf(double x, double c, double loc, double s) noexcept {
-    return evaluate<kLogCdf>(fp::value_of(x), fp::value_of(c), fp::value_of(loc), fp::value_of(s));
+    return dist::frechet_point(dist::kLogCdf, x, c, loc, s);
 }
 inline double log_sf(double x, double c, double loc, double s) noexcept {
-    return evaluate<kLogSf>(fp::value_of(x), fp::value_of(c), fp::value_of(loc), fp::value_of(s));
+    return dist::frechet_point(dist::kLogSf, x, c, loc, s);
 }
 inline double ppf(double p, double c, double loc, double s) noexcept {
-    return evaluate<kPpf>(fp::value_of(p), fp::value_of(c), fp::value_of(loc), fp::value_of(s));
+    return dist::frechet_point(dist::kPpf, p, c, loc, s);
 }
 inline double isf(double q, double c, double loc, double s) noexcept {
-    return evaluate<kIsf>(fp::value_of(q), fp::value_of(c), fp::value_of(loc), fp::value_of(s));
+    return dist::frechet_point(dist::kIsf, q, c, loc, s);
 }
 inline double ppf_from_log(double log_p, double c, double loc, double s) noexcept {
-    return evaluate<kPpfFromLog>(fp::value_of(log_p), fp::value_of(c), fp::value_of(loc), fp::value_of(s));
+    return dist::frechet_point(dist::kPpfFromLog, log_p, c, loc, s);
 }
 inline double isf_from_log(double log_q, double c, double loc, double s) noexcept {
-    return evaluate<kIsfFromLog>(fp::value_of(log_q), fp::value_of(c), fp::value_of(loc), fp::value_of(s));
+    return dist::frechet_point(dist::kIsfFromLog, log_q, c, loc, s);
 }
 
 // log(F(hi) - F(lo)), as gumbel2::log_interval; lo <= loc gives log F(hi).
 inline double log_interval(double lo, double hi, double c, double loc, double s) noexcept {
-    return interval::frechet_point(fp::value_of(lo), fp::value_of(hi), fp::value_of(c), fp::value_of(loc),
-                                   fp::value_of(s));
+    simd::Environment env;
+    int flags;
+    const double v = dist::frechet_log_interval(lo, hi, c, loc, s, &flags);
+    env.raise(flags);
+    return v;
 }
 
 inline void log_interval(std::ptrdiff_t n, const void* lo, std::ptrdiff_t lo_step, const void* hi,
                          std::ptrdiff_t hi_step, const void* c, std::ptrdiff_t c_step, const void* loc,
                          std::ptrdiff_t loc_step, const void* s, std::ptrdiff_t s_step, void* out,
                          std::ptrdiff_t out_step) noexcept {
-    const array::Arrays<5> arrays{
-        {static_cast<const char*>(lo), static_cast<const char*>(hi), static_cast<const char*>(c),
-         static_cast<const char*>(loc), static_cast<const char*>(s)},
-        {lo_step, hi_step, c_step, loc_step, s_step},
-        static_cast<char*>(out),
-        out_step};
-    array::for_each_block_of<&interval::frechet_block, 5>(n, arrays);
+    const char* const in[5] = {static_cast<const char*>(lo), static_cast<const char*>(hi), static_cast<const char*>(c),
+                               static_cast<const char*>(loc), static_cast<const char*>(s)};
+    const std::ptrdiff_t step[5] = {lo_step, hi_step, c_step, loc_step, s_step};
+    dist::for_each_block<5>(n, in, step, static_cast<char*>(out), out_step,
+                            [](std::ptrdiff_t count, const double* const* p, double* o) {
+                                int flags = 0;
+                                for (std::ptrdiff_t i = 0; i < count; ++i) {
+                                    int f;
+                                    o[i] = dist::frechet_log_interval(p[0][i], p[1][i], p[2][i], p[3][i], p[4][i], &f);
+                                    flags |= f;
+                                }
+                                return flags;
+                            });
 }
 
 inline void log_interval(std::ptrdiff_t n, const double* lo, const double* hi, const double* c, const double* loc,
@@ -262,12 +281,9 @@ template <Function F>
 inline void apply(std::ptrdiff_t n, const void* x, std::ptrdiff_t x_step, const void* c, std::ptrdiff_t c_step,
                   const void* loc, std::ptrdiff_t loc_step, const void* s, std::ptrdiff_t s_step, void* out,
                   std::ptrdiff_t out_step) noexcept {
-    const array::Arrays4 arrays{{static_cast<const char*>(x), static_cast<const char*>(c),
-                                 static_cast<const char*>(loc), static_cast<const char*>(s)},
-                                {x_step, c_step, loc_step, s_step},
-                                static_cast<char*>(out),
-                                out_step};
-    array::for_each_block4<&block<static_cast<int>(F)>>(n, arrays);
+    dist::frechet_array<static_cast<int>(F)>(n, static_cast<const char*>(x), x_step, static_cast<const char*>(c),
+                                             c_step, static_cast<const char*>(loc), loc_step,
+                                             static_cast<const char*>(s), s_step, static_cast<char*>(out), out_step);
 }
 
 // Contiguous arrays of n points.
@@ -279,7 +295,6 @@ inline void apply(std::ptrdiff_t n, const double* x, const double* c, const doub
              kStep, static_cast<const void*>(s), kStep, static_cast<void*>(out), kStep);
 }
 
-}  // namespace
 }  // namespace frechet
 }  // namespace vorn
 

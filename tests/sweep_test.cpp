@@ -1,0 +1,255 @@
+// The same bits on every platform: a fixed sweep of the twenty
+// distribution functions of <vorn/gumbel2.hpp> (and the two log
+// intervals), over the whole binary64 range of every argument and the
+// special values, folded into one digest a function, against the digests
+// of tests/data/sweep_digest.txt.  CI runs it on every target it builds
+// (x86-64 under each VORN_SIMD, i686 with SSE2 and with the x87, AArch64,
+// Windows): a target whose digests differ computes other bits.  The array
+// forms give the scalar calls' bits on the way.
+//
+// The inputs are made from bit patterns alone, so that every target sees
+// the same ones.  VORN_SWEEP_WRITE=PATH writes the digests this target
+// computes to PATH (to regenerate the file, after a change of the
+// arithmetic that is meant).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <vorn/gumbel2.hpp>
+
+namespace {
+
+namespace f = vorn::frechet;
+namespace g = vorn::gumbel2;
+
+constexpr std::size_t kPoints = 4096;
+
+std::uint64_t bits_of(double v) {
+    std::uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+}
+
+double from_bits(std::uint64_t u) {
+    double v;
+    std::memcpy(&v, &u, sizeof v);
+    return v;
+}
+
+// xorshift64*, seeded per argument.
+struct Bits {
+    std::uint64_t s;
+    std::uint64_t next() {
+        s ^= s >> 12;
+        s ^= s << 25;
+        s ^= s >> 27;
+        return s * 0x2545f4914f6cdd1dULL;
+    }
+    // A positive double with its biased exponent in [lo, hi] (0: the
+    // subnormals) and a random significand.
+    double positive(int lo, int hi) {
+        const std::uint64_t r = next();
+        const std::uint64_t e = static_cast<std::uint64_t>(lo) + (r >> 52) % static_cast<std::uint64_t>(hi - lo + 1);
+        std::uint64_t m = r & ((1ULL << 52) - 1);
+        if (e == 0 && m == 0) {
+            m = 1;
+        }
+        return from_bits((e << 52) | m);
+    }
+};
+
+const std::uint64_t kSpecial[] = {
+    0x0000000000000000ULL,  // +0
+    0x8000000000000000ULL,  // -0
+    0x0000000000000001ULL,  // least subnormal
+    0x000fffffffffffffULL,  // largest subnormal
+    0x0010000000000000ULL,  // least normal
+    0x3ff0000000000000ULL,  // 1
+    0x3fefffffffffffffULL,  // 1 - 2^-53
+    0x3ff0000000000001ULL,  // 1 + 2^-52
+    0x7fefffffffffffffULL,  // largest
+    0x7ff0000000000000ULL,  // +inf
+    0xfff0000000000000ULL,  // -inf
+    0x7ff8000000000000ULL,  // NaN
+    0xbff0000000000000ULL,  // -1
+};
+constexpr std::size_t kSpecials = sizeof kSpecial / sizeof kSpecial[0];
+
+// The arguments: x over the whole range, probabilities in (0, 1) and near
+// its ends, their logs over the whole negative range; shapes mostly within
+// 2^+-30, scales and factors over the whole range; locations 0, or x's
+// exponent moved down or up.  Every 61st value of each is special.
+struct Sweep {
+    std::vector<double> x, p, lp, a, b, loc;
+};
+
+Sweep make_sweep() {
+    Sweep s;
+    Bits r{0x76c6f65737765ULL};
+    for (std::size_t i = 0; i < kPoints; ++i) {
+        const double x = r.positive(0, 2046);
+        const double p = i % 5 == 0 ? from_bits(0x3fefffffffffffffULL - (r.next() >> 12)) : r.positive(0, 1022);
+        const double lp = -r.positive(0, 2046);
+        const double a = i % 7 == 0 ? r.positive(0, 2046) : r.positive(1023 - 30, 1023 + 30);
+        const double b = r.positive(0, 2046);
+        double loc = 0.0;
+        if (i % 3 != 0) {
+            const std::uint64_t e = (bits_of(x) >> 52) & 0x7ff;
+            const std::uint64_t shift = 1 + r.next() % 8;
+            const bool down = i % 3 == 1 && e > shift;
+            const std::uint64_t e2 = down ? e - shift : (e + shift < 2047 ? e + shift : e);
+            loc = from_bits((e2 << 52) | (r.next() & ((1ULL << 52) - 1)) | (down ? 0 : 1ULL << 63));
+        }
+        s.x.push_back(i % 61 == 0 ? from_bits(kSpecial[(i / 61) % kSpecials]) : x);
+        s.p.push_back(i % 61 == 1 ? from_bits(kSpecial[(i / 61) % kSpecials]) : p);
+        s.lp.push_back(i % 61 == 2 ? from_bits(kSpecial[(i / 61) % kSpecials]) : lp);
+        s.a.push_back(i % 61 == 3 ? from_bits(kSpecial[(i / 61) % kSpecials]) : a);
+        s.b.push_back(i % 61 == 4 ? from_bits(kSpecial[(i / 61) % kSpecials]) : b);
+        s.loc.push_back(i % 61 == 5 ? from_bits(kSpecial[(i / 61) % kSpecials]) : loc);
+    }
+    return s;
+}
+
+// FNV-1a over the results' bits.
+std::uint64_t digest(const std::vector<double>& v) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (const double d : v) {
+        std::uint64_t u = bits_of(d);
+        for (int k = 0; k < 8; ++k) {
+            h ^= u & 0xff;
+            h *= 0x100000001b3ULL;
+            u >>= 8;
+        }
+    }
+    return h;
+}
+
+using G = double (*)(double, double, double);
+using Fr = double (*)(double, double, double, double);
+using GArray = void (*)(std::ptrdiff_t, const double*, const double*, const double*, double*);
+using FArray = void (*)(std::ptrdiff_t, const double*, const double*, const double*, const double*, double*);
+
+struct GumbelRow {
+    const char* name;
+    G scalar;
+    GArray array;
+    const std::vector<double> Sweep::*first;
+};
+
+struct FrechetRow {
+    const char* name;
+    Fr scalar;
+    FArray array;
+    const std::vector<double> Sweep::*first;
+};
+
+using GF = g::Function;
+using FF = f::Function;
+
+const GumbelRow kGumbel2[] = {
+    {"gumbel2.pdf", g::pdf, g::apply<GF::pdf>, &Sweep::x},
+    {"gumbel2.log_pdf", g::log_pdf, g::apply<GF::log_pdf>, &Sweep::x},
+    {"gumbel2.cdf", g::cdf, g::apply<GF::cdf>, &Sweep::x},
+    {"gumbel2.sf", g::sf, g::apply<GF::sf>, &Sweep::x},
+    {"gumbel2.log_cdf", g::log_cdf, g::apply<GF::log_cdf>, &Sweep::x},
+    {"gumbel2.log_sf", g::log_sf, g::apply<GF::log_sf>, &Sweep::x},
+    {"gumbel2.ppf", g::ppf, g::apply<GF::ppf>, &Sweep::p},
+    {"gumbel2.isf", g::isf, g::apply<GF::isf>, &Sweep::p},
+    {"gumbel2.ppf_from_log", g::ppf_from_log, g::apply<GF::ppf_from_log>, &Sweep::lp},
+    {"gumbel2.isf_from_log", g::isf_from_log, g::apply<GF::isf_from_log>, &Sweep::lp},
+};
+
+const FrechetRow kFrechet[] = {
+    {"frechet.pdf", f::pdf, f::apply<FF::pdf>, &Sweep::x},
+    {"frechet.log_pdf", f::log_pdf, f::apply<FF::log_pdf>, &Sweep::x},
+    {"frechet.cdf", f::cdf, f::apply<FF::cdf>, &Sweep::x},
+    {"frechet.sf", f::sf, f::apply<FF::sf>, &Sweep::x},
+    {"frechet.log_cdf", f::log_cdf, f::apply<FF::log_cdf>, &Sweep::x},
+    {"frechet.log_sf", f::log_sf, f::apply<FF::log_sf>, &Sweep::x},
+    {"frechet.ppf", f::ppf, f::apply<FF::ppf>, &Sweep::p},
+    {"frechet.isf", f::isf, f::apply<FF::isf>, &Sweep::p},
+    {"frechet.ppf_from_log", f::ppf_from_log, f::apply<FF::ppf_from_log>, &Sweep::lp},
+    {"frechet.isf_from_log", f::isf_from_log, f::apply<FF::isf_from_log>, &Sweep::lp},
+};
+
+// Each function's digest, the array forms checked against the scalar calls.
+std::map<std::string, std::uint64_t> compute(const Sweep& s) {
+    std::map<std::string, std::uint64_t> out;
+    std::vector<double> scalar(kPoints), array(kPoints);
+    const auto n = static_cast<std::ptrdiff_t>(kPoints);
+    for (const GumbelRow& r : kGumbel2) {
+        const std::vector<double>& v = s.*r.first;
+        for (std::size_t i = 0; i < kPoints; ++i) {
+            scalar[i] = r.scalar(v[i], s.a[i], s.b[i]);
+        }
+        r.array(n, v.data(), s.a.data(), s.b.data(), array.data());
+        EXPECT_EQ(digest(array), digest(scalar)) << r.name << ": the array form is not the scalar calls";
+        out[r.name] = digest(scalar);
+    }
+    for (const FrechetRow& r : kFrechet) {
+        const std::vector<double>& v = s.*r.first;
+        for (std::size_t i = 0; i < kPoints; ++i) {
+            scalar[i] = r.scalar(v[i], s.a[i], s.loc[i], s.b[i]);
+        }
+        r.array(n, v.data(), s.a.data(), s.loc.data(), s.b.data(), array.data());
+        EXPECT_EQ(digest(array), digest(scalar)) << r.name << ": the array form is not the scalar calls";
+        out[r.name] = digest(scalar);
+    }
+    // The intervals (x_i, x_i moved up by up to 2^20 doubles] and (lp_i,
+    // x_i] (the ends from bits, as the inputs).
+    for (std::size_t i = 0; i < kPoints; ++i) {
+        const double hi = from_bits(bits_of(s.x[i]) + (1ULL << (i % 21)));
+        scalar[i] = g::log_interval(s.x[i], hi, s.a[i], s.b[i]);
+        array[i] = f::log_interval(s.lp[i], s.x[i], s.a[i], s.loc[i], s.b[i]);
+    }
+    out["gumbel2.log_interval"] = digest(scalar);
+    out["frechet.log_interval"] = digest(array);
+    return out;
+}
+
+std::string hex(std::uint64_t v) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+TEST(Sweep, TheDigestsOfEveryTarget) {
+    const Sweep s = make_sweep();
+    const std::map<std::string, std::uint64_t> got = compute(s);
+    std::printf("vector unit: %s\n", vorn::vector_unit());
+    if (const char* path = std::getenv("VORN_SWEEP_WRITE")) {
+        std::ofstream out(path);
+        out << "# The digests of tests/sweep_test.cpp's sweep, one a function: FNV-1a over the results' bits.\n";
+        for (const auto& [name, d] : got) {
+            out << name << " " << hex(d) << "\n";
+        }
+        ASSERT_TRUE(out.good()) << "cannot write " << path;
+    }
+    std::ifstream in(VORN_SWEEP_DIGESTS);
+    ASSERT_TRUE(in.good()) << "cannot read " << VORN_SWEEP_DIGESTS;
+    std::map<std::string, std::string> want;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string name, d;
+        fields >> name >> d;
+        want[name] = d;
+    }
+    EXPECT_EQ(want.size(), got.size()) << "the file has a digest for each function of the sweep";
+    for (const auto& [name, d] : got) {
+        EXPECT_EQ(hex(d), want[name]) << name << ": this target computes other bits";
+    }
+}
+
+}  // namespace
