@@ -96,19 +96,19 @@ mkdir -p "$checkout" "$out/lib-checkout"
 cp -a r include src "$checkout/"
 R CMD INSTALL -l "$out/lib-checkout" "$checkout/r" >"$out/install-checkout.log" 2>&1 ||
     { cat "$out/install-checkout.log"; exit 1; }
-edited=$checkout/src/interval/log_interval.h
-line='return fp::pin(log_p_hi + log1mexp(w));'
+edited=$checkout/src/dist/scalar.h
+line='v = interval_inside(a, e_lo.y, e_hi.y, e_hi.u, L);'
 grep -qF "$line" "$edited" || { echo "r/ci.sh: the line to change is not in $edited" >&2; exit 1; }
-sed -i "s/$(printf '%s' "$line" | sed 's/[][\\.*^$/]/\\&/g')/return 42.0;/" "$edited"
+sed -i "s/$(printf '%s' "$line" | sed 's/[][\\.*^$/]/\\&/g')/v = 42.0;/" "$edited"
 R CMD INSTALL -l "$out/lib-checkout" "$checkout/r" >"$out/install-checkout.log" 2>&1 ||
     { cat "$out/install-checkout.log"; exit 1; }
 R_LIBS="$out/lib-checkout" Rscript -e 'stopifnot(vorn::pgumbel2_interval(1, 2, 2, 1, log.p = TRUE) == 42)' ||
     { echo "a reinstall from the checkout kept the objects of the headers before the change" >&2; exit 1; }
 echo "a reinstall from a checkout compiles the changed headers"
 
-# The C library's values, and those of its C++ API's log tails, at the
-# reference points, from a program built here against the repository.
-c++ -std=c++17 -O2 -Iinclude tests/r_expected.cpp src/cdf/gumbel2.cpp -o "$out/r_expected"
+# The C++ API's tails and density at the reference points, from a program
+# built here against the repository.
+c++ -std=c++17 -O2 -Iinclude tests/r_expected.cpp -o "$out/r_expected"
 "$out/r_expected" tests/data/gumbel2_reference.txt >"$out/expected.txt"
 (
     cd "$out"

@@ -58,14 +58,20 @@ def test_ufuncs_are_the_cpp_functions(clib, rounding, mode):
             np.testing.assert_array_equal(got.view(np.uint64), want.view(np.uint64), err_msg=f"frechet_{name}, {mode}")
 
 
-def test_tails_are_the_formulas_where_the_power_is_normal():
-    rng = np.random.default_rng(2)
-    x = 10.0 ** rng.uniform(-30, 30, 5000)
-    a = rng.uniform(0.2, 5, 5000)
-    b = rng.uniform(0.2, 5, 5000)
-    np.testing.assert_array_equal(d.gumbel2_cdf(x, a, b), vorn.cdf.gumbel2_P(x, a, b))
-    np.testing.assert_array_equal(d.gumbel2_sf(x, a, b), vorn.cdf.gumbel2_Q(x, a, b))
-    np.testing.assert_array_equal(d.gumbel2_logsf(x, a, b), vorn.cdf.gumbel2_logQ(x, a, b))
+def test_tails_within_an_ulp_of_mpfr(reference):
+    """The tails at the reference points: the exact value rounded down or
+    up, that is, within an ulp of it (a subnormal within a subnormal
+    spacing).  The formula's ufuncs of vorn.cdf, on the math library, are
+    not held to that."""
+    x, a, b = reference["x"], reference["a"], reference["b"]
+    valid = (x > 0) & (a > 0) & (b > 0) & np.isfinite(x) & np.isfinite(a) & np.isfinite(b)
+    x, a, b = x[valid], a[valid], b[valid]
+    for name, column in (("cdf", "P"), ("sf", "Q"), ("logcdf", "logP"), ("logsf", "logQ")):
+        with np.errstate(over="ignore"):  # log tails beyond -2^1024 at some points
+            got = getattr(d, "gumbel2_" + name)(x, a, b)
+        down, up = reference[column + "_down"][valid], reference[column + "_up"][valid]
+        faithful = (got == down) | (got == up)
+        assert faithful.all(), (name, x[~faithful][:3], got[~faithful][:3])
 
 
 def test_semantics():

@@ -48,21 +48,21 @@ def _frechet_references():
 
 def test_mpfrs_values_where_invweibull_loses_them():
     # The Frechet references: x, c, loc, s, then pdf, logpdf, cdf, sf,
-    # logcdf, logsf correctly rounded, many of them beyond the range of
-    # (x - loc) / s.  vorn.dist's ufuncs are the C++ API's bit for bit
-    # (test_dist.py), held there to per-point bounds; here the methods are
-    # held to 1e-12 relative, and compared with SciPy's.
+    # logcdf, logsf, each rounded to nearest, upward, downward and toward
+    # zero, many of them beyond the range of (x - loc) / s.  Each method's
+    # value is within an ulp of the exact one: the exact value rounded down
+    # or up.  SciPy's misses them by far.
     ref = _frechet_references()
     assert len(ref) > 200
     x, c, loc, s = ref[:, 0], ref[:, 1], ref[:, 2], ref[:, 3]
     scipy_misses = 0
     with np.errstate(all="ignore"):
         for k, name in enumerate(METHODS):
-            want = ref[:, 4 + k]
+            want, up, down = ref[:, 4 + 4 * k], ref[:, 5 + 4 * k], ref[:, 6 + 4 * k]
             got = getattr(frechet, name)(x, c, loc, s)
+            faithful = (got == down) | (got == up)
+            assert faithful.all(), (name, x[~faithful], got[~faithful], want[~faithful])
             finite = np.isfinite(want) & (want != 0)
-            np.testing.assert_allclose(got[finite], want[finite], rtol=1e-12, err_msg=name)
-            np.testing.assert_array_equal(got[~finite], want[~finite], err_msg=name)
             theirs = getattr(invweibull, name)(x, c, loc, s)
             scipy_misses += np.count_nonzero(~np.isclose(theirs, want, rtol=1e-8, atol=0) & finite)
     assert scipy_misses > 100  # the points where the references matter

@@ -1,6 +1,13 @@
 // The kernels of kernels.h, from the library's C++ API.
 #include "kernels.h"
 
+// An unknown VORN_SIMD is reported on R's console (the tests that compile
+// this file outside R keep the library's stderr).
+#if __has_include(<R_ext/Print.h>)
+#  include <R_ext/Print.h>
+#  define VORN_REPORT(text) REprintf("%s", text)
+#endif
+
 #include <vorn/gumbel2.hpp>
 
 namespace {

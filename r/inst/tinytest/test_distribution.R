@@ -16,32 +16,29 @@ read_reference <- function(name) {
 }
 fields <- read_reference("gumbel2_distribution.txt")
 kind <- vapply(fields, `[`, "", 1)
-ulp <- function(y) 2^(floor(log2(abs(y))) - 52)
 
-# Quantiles, each way in, against MPFR's correctly rounded values (to
-# nearest): the relative error within (16 + 40 / a) 2^-53, the looser
-# form of the bound docs/accuracy.md derives (the condition of x in p and
-# b grows as 1 / a).
+# Quantiles, each way in, against MPFR's values: within an ulp of the exact
+# value, that is, the exact value rounded down or up (the table's columns
+# after it rounded to nearest and upward).
 q <- do.call(rbind, fields[kind == "quantile"])
 expect_true(nrow(q) >= 1000)
-v <- as.numeric(q[, 3]); a <- as.numeric(q[, 4]); b <- as.numeric(q[, 5]); want <- as.numeric(q[, 6])
+v <- as.numeric(q[, 3]); a <- as.numeric(q[, 4]); b <- as.numeric(q[, 5])
+up <- as.numeric(q[, 7]); down <- as.numeric(q[, 8])
 got <- numeric(length(v))
 ways <- list(ppf = c(TRUE, FALSE), isf = c(FALSE, FALSE), ppf_from_log = c(TRUE, TRUE), isf_from_log = c(FALSE, TRUE))
 for (way in names(ways)) {
     i <- q[, 2] == way
     got[i] <- qgumbel2(v[i], a[i], b[i], lower.tail = ways[[way]][1], log.p = ways[[way]][2])
 }
-finite <- is.finite(want) & abs(want) < .Machine$double.xmax
-expect_true(all(got[!finite] == want[!finite]))
-relative <- ifelse(got == want, 0, abs(got - want) / abs(want))
-expect_true(all(relative[finite] <= (16 + 40 / a[finite]) * 2^-53))
+expect_true(all(got == down | got == up))
 # b / w beyond the range of doubles, x well inside it: (1e300 / 1e-300)^(1/3).
 expect_equal(qgumbel2(-1e-300, 3, 1e300, log.p = TRUE), 1e200, tolerance = 1e-15)
 expect_equal(qfrechet(-1e-300, scale = 1e100, shape = 2, log.p = TRUE), 1e250, tolerance = 1e-15)
 
 # The Frechet distribution against MPFR's values, beyond range included
 # ((x - loc) / scale overflowing or underflowing): pdf, logpdf, cdf, sf,
-# logcdf, logsf.
+# logcdf, logsf, each within an ulp of the exact value (each has four
+# columns: to nearest, upward, downward, toward zero).
 fr <- do.call(rbind, fields[kind == "frechet"])
 expect_true(nrow(fr) >= 200)
 num <- matrix(as.numeric(fr[, -1]), nrow(fr))
@@ -51,10 +48,9 @@ values <- list(dfrechet(x, loc, scale, shape), dfrechet(x, loc, scale, shape, lo
                pfrechet(x, loc, scale, shape, log.p = TRUE),
                pfrechet(x, loc, scale, shape, lower.tail = FALSE, log.p = TRUE))
 for (k in seq_along(values)) {
-    exact <- num[, 4 + k]
-    close <- values[[k]] == exact | abs(values[[k]] - exact) <= 1e-9 * abs(exact) + 4 * ulp(exact)
-    expect_true(all(close[is.finite(exact) & exact != 0]), info = paste("Frechet function", k))
-    expect_true(all(values[[k]][exact == 0] == 0), info = paste("Frechet function", k))
+    up <- num[, 4 * k + 2]
+    down <- num[, 4 * k + 3]
+    expect_true(all(values[[k]] == down | values[[k]] == up), info = paste("Frechet function", k))
 }
 
 # The density where x^a leaves the range of doubles: its log is

@@ -23,17 +23,18 @@ expect_equal(pfrechet_interval(x[-4], x[-1], loc = 0.1, scale = 2, shape = 3),
 # The ends: lower = upper gives 0, lower at or below the support's start the
 # lower tail at upper, upper = Inf the upper tail at lower.
 cases <- list(
-    list(lower = 1.5, upper = 1.5, want = 0),
-    list(lower = 0, upper = 2, want = pgumbel2(2, 2, 1)),
-    list(lower = -Inf, upper = 2, want = pgumbel2(2, 2, 1)),
-    list(lower = -1, upper = 0, want = 0),
-    list(lower = 1, upper = Inf, want = pgumbel2(1, 2, 1, lower.tail = FALSE)),
-    list(lower = -Inf, upper = Inf, want = 1)
+    list(lower = 1.5, upper = 1.5, want = 0, log_want = -Inf),
+    list(lower = 0, upper = 2, want = pgumbel2(2, 2, 1), log_want = pgumbel2(2, 2, 1, log.p = TRUE)),
+    list(lower = -Inf, upper = 2, want = pgumbel2(2, 2, 1), log_want = pgumbel2(2, 2, 1, log.p = TRUE)),
+    list(lower = -1, upper = 0, want = 0, log_want = -Inf),
+    list(lower = 1, upper = Inf, want = pgumbel2(1, 2, 1, lower.tail = FALSE),
+         log_want = pgumbel2(1, 2, 1, lower.tail = FALSE, log.p = TRUE)),
+    list(lower = -Inf, upper = Inf, want = 1, log_want = 0)
 )
 for (case in cases) {
     expect_identical(pgumbel2_interval(case$lower, case$upper, 2, 1), case$want)
     expect_identical(pfrechet_interval(case$lower + 1, case$upper + 1, loc = 1, shape = 2), case$want)
-    expect_identical(pgumbel2_interval(case$lower, case$upper, 2, 1, log.p = TRUE), log(case$want))
+    expect_identical(pgumbel2_interval(case$lower, case$upper, 2, 1, log.p = TRUE), case$log_want)
 }
 
 # Base R's conventions: recycling and attributes, NA and NaN, and NaN with

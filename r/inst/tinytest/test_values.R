@@ -22,30 +22,20 @@ read_hex <- function(name, first) {
 ref <- read_hex("gumbel2_reference.txt", "group")
 expect_true(length(ref$x) > 5000)
 
-# Within loose bounds of MPFR's values, to nearest, on every platform: the
-# error of each tail is the exponent's relative error (pow's, the
-# division's, and for a power beyond range its rescaling's, within 2^-48)
-# times |t|, plus the last steps' few ulps.  The per-point budgets are the
-# C++ tests' (tests/log_accuracy_test.cpp, derived in docs/accuracy.md), and
-# r/ci.sh holds pgumbel2 to the C++ API's bits at these points.
+# Within an ulp of the exact value, on every platform: the exact value
+# rounded down or up (the reference's P_down and P_up columns, and so on);
+# r/ci.sh holds pgumbel2 to the C++ API's bits at these points too.
 valid <- ref$x > 0 & ref$a > 0 & ref$b > 0 & is.finite(ref$x) & is.finite(ref$a) & is.finite(ref$b)
 expect_true(sum(valid) > 4000)
 x <- ref$x[valid]; a <- ref$a[valid]; b <- ref$b[valid]
-at <- abs(ref$t[valid])
-tiny <- 2^-1074
-dt <- 2^-48 * at
-within <- function(got, want, allowed, label) {
-    ok <- got == want | abs(got - want) <= allowed
+faithful <- function(got, name, label) {
+    ok <- got == ref[[paste0(name, "_down")]][valid] | got == ref[[paste0(name, "_up")]][valid]
     expect_true(all(ok), info = paste(label, "at", paste(which(!ok)[1:3], collapse = " ")))
 }
-p <- ref$P[valid]; q <- ref$Q[valid]; lp <- ref$logP[valid]; lq <- ref$logQ[valid]
-within(pgumbel2(x, a, b), p, p * (expm1(pmin(dt, 700)) + 2^-50) + tiny, "P")
-within(pgumbel2(x, a, b, lower.tail = FALSE), q, ifelse(at < 1, q * 2^-48, (p + q) * (dt + 2^-50)) + tiny, "Q")
-within(pgumbel2(x, a, b, log.p = TRUE), lp, abs(lp) * 2^-48 + tiny, "log P")
-# log Q: the absolute error is Q's relative error where t is small, and
-# the terms' ulps where log Q = log b - a log x is far out.
-dlq <- ifelse(at < 1, 2^-48, pmin(dt, 1) + 2^-48) + abs(lq) * 2^-48 + 2^-48 * abs(a * log(x))
-within(pgumbel2(x, a, b, lower.tail = FALSE, log.p = TRUE), lq, dlq + tiny, "log Q")
+faithful(pgumbel2(x, a, b), "P", "P")
+faithful(pgumbel2(x, a, b, lower.tail = FALSE), "Q", "Q")
+faithful(pgumbel2(x, a, b, log.p = TRUE), "logP", "log P")
+faithful(pgumbel2(x, a, b, lower.tail = FALSE, log.p = TRUE), "logQ", "log Q")
 
 # The far tails, where 1 - P and the log of an underflowed tail fail.
 expect_identical(pgumbel2(1e10, 2, 1, lower.tail = FALSE), 1e-20)
