@@ -130,11 +130,13 @@ bool write_reference(const char* path) {
     for (int i = 0; i < 3000; ++i) {
         log_row(in_binades(r, -1022, 1023));
     }
-    for (int i = 0; i < 500; ++i) {  // near 1, on both sides, where log x is small
-        log_row(1.0 + (r.uniform() - 0.5) * std::ldexp(1.0, -static_cast<int>(r.next() % 50)));
+    for (int i = 0; i < 500; ++i) {    // near 1, on both sides, where log x is small
+        const double u = r.uniform();  // (one draw a statement: the order is the generator's)
+        log_row(1.0 + (u - 0.5) * std::ldexp(1.0, -static_cast<int>(r.next() % 50)));
     }
     for (int i = 0; i < 200; ++i) {  // subnormals
-        log_row(std::ldexp(1.0 + r.uniform(), -1023 - static_cast<int>(r.next() % 50)));
+        const double u = r.uniform();
+        log_row(std::ldexp(1.0 + u, -1023 - static_cast<int>(r.next() % 50)));
     }
     for (double x : {0x1p-1074, 0x1.fffffffffffffp1023, 0.6875, 1.375, 0x1.5ffffffffffffp-1, 1.0, 2.0}) {
         log_row(x);
@@ -157,8 +159,8 @@ bool write_reference(const char* path) {
         exp_row(yh, 0.0);
     }
     for (int i = 0; i < 1000; ++i) {
-        const double rh =
-            (r.uniform() * 2.0 - 1.0) * 0x1.6a09e667f3bcdp-9 * std::ldexp(1.0, -static_cast<int>(r.next() % 40));
+        const double u = r.uniform() * 2.0 - 1.0;
+        const double rh = u * 0x1.6a09e667f3bcdp-9 * std::ldexp(1.0, -static_cast<int>(r.next() % 40));
         const double rl = rh == 0.0 ? 0.0 : (r.uniform() - 0.5) * std::ldexp(1.0, std::ilogb(rh) - 52);
         mpfr_set_d(y.v, rh, MPFR_RNDN);
         mpfr_add_d(y.v, y.v, rl, MPFR_RNDN);
