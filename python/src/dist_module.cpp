@@ -159,12 +159,24 @@ vorn_python::Ufunc ufuncs[] = {
     VORN_UFUNC("frechet_loginterval", vorn_python::frechet_interval_loop, 5, frechet_loginterval_doc),
 };
 
+PyObject* vector_unit(PyObject*, PyObject*) {
+    return PyUnicode_FromString(vorn::vector_unit());
+}
+
+PyMethodDef methods[] = {
+    {"vector_unit", vector_unit, METH_NOARGS,
+     "vector_unit()\n--\n\nThe vector unit the ufuncs run on in this process: 'avx512', 'avx2', 'sse2', 'neon' or\n"
+     "'scalar', the widest the processor has, or the one the environment variable VORN_SIMD (read once)\n"
+     "restricts them to. Every unit gives the same bits."},
+    {nullptr, nullptr, 0, nullptr},
+};
+
 PyModuleDef module = {
     PyModuleDef_HEAD_INIT,
     "vorn.dist",
     "The type-2 Gumbel (Frechet) distribution as numpy ufuncs: density, tails, their logarithms, quantiles.",
     -1,
-    nullptr,
+    methods,
     nullptr,
     nullptr,
     nullptr,

@@ -5,6 +5,9 @@ machinery around them (broadcasting, dtypes, errstate, dask); and the
 answers the formulas a numpy user would write miss."""
 
 import math
+import os
+import subprocess
+import sys
 
 import numpy as np
 import pytest
@@ -227,3 +230,28 @@ def test_pandas_keeps_its_index_through_a_ufunc():
     q = d.frechet_sf(x, 2.0, 0.0, 1.0)
     assert isinstance(q, pd.Series) and list(q.index) == [10, 11, 12]
     assert q[11] == d.frechet_sf(2.0, 2.0, 0.0, 1.0)
+
+
+def _in_child(code, **env):
+    """What a child interpreter prints, and its stderr, with env set."""
+    result = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True,
+                            env={**os.environ, **env})
+    return result.stdout.strip(), result.stderr
+
+
+def test_vector_unit_and_vorn_simd():
+    """The ufuncs run on the widest unit the processor has; VORN_SIMD caps
+    it, an unknown name is reported once on stderr and ignored, and the
+    unit never changes the bits."""
+    code = ("import numpy as np, vorn.dist as d; x = 10.0 ** np.linspace(-300, 300, 4001); "
+            "v = d.gumbel2_logsf(x, 2.5, 3.0); d.gumbel2_cdf(x, 2.5, 3.0); "
+            "print(d.vector_unit(), v.view(np.uint64).sum() % 1000003)")
+    best, digest = _in_child(code, VORN_SIMD="")[0].split()
+    assert best in ("avx512", "avx2", "sse2", "neon", "scalar")
+    for unit in ("scalar", "baseline", best):
+        got, got_digest = _in_child(code, VORN_SIMD=unit)[0].split()
+        assert got == unit or unit == "baseline"
+        assert got_digest == digest, unit
+    out, err = _in_child(code, VORN_SIMD="warp-drive")
+    assert out.split() == [best, digest]
+    assert err.count("VORN_SIMD=warp-drive") == 1

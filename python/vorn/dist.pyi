@@ -143,3 +143,7 @@ gumbel2_loginterval: _IntervalUfunc
 frechet_loginterval: _IntervalUfunc
 
 __pyx_capi__: dict[str, object]
+
+def vector_unit() -> str:
+    """The vector unit the ufuncs run on in this process."""
+    ...
