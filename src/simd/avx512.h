@@ -106,9 +106,18 @@ VORN_INLINE U shr(U a) noexcept {
     return _mm512_srli_epi64(a, k);
 }
 
+// Unoptimised, GCC 12 expands the intrinsic as a macro that converts its
+// all-lanes mask to the builtin's char, which -Wsign-conversion reports.
+#if defined(__GNUC__) && !defined(__clang__)
+#  pragma GCC diagnostic push
+#  pragma GCC diagnostic ignored "-Wsign-conversion"
+#endif
 VORN_INLINE F gather(const double* base, U index) noexcept {
     return _mm512_i64gather_pd(index, base, 8);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#  pragma GCC diagnostic pop
+#endif
 
 VORN_INLINE F load(const double* p) noexcept {
     return _mm512_loadu_pd(p);
