@@ -55,6 +55,9 @@ def frechet_candidates(x, a, b, p):
     for name in ("ppf", "isf"):
         methods[name] = (lambda m=getattr(frechet, name): m(p, a, scale=scale),
                          lambda m=getattr(invweibull, name): m(p, a, scale=scale))
+    # The same uniforms from a generator seeded alike, inverted by each.
+    methods["rvs"] = (lambda: frechet.rvs(a, scale=scale, random_state=np.random.default_rng(1)),
+                      lambda: invweibull.rvs(a, scale=scale, random_state=np.random.default_rng(1)))
     return methods
 
 
@@ -82,8 +85,8 @@ def main(argv):
     out = np.empty(n)
     print(machine())
     print(f"{n:,} elements, {workload} workload, median of {repeats} runs, ns per element\n")
-    report("vorn.dist ufuncs against their numpy formulas", ufunc_candidates(x, a, b, p, out), "numpy", 1.05,
-           repeats, n)
+    report("vorn.dist ufuncs against their numpy formulas", ufunc_candidates(x, a, b, p, out), "numpy",
+           "0.8 with numpy's AVX-512 loops, 0.5 without", repeats, n)
     methods = frechet_candidates(x, a, b, p)
     if methods:
         report("vorn.stats.frechet against scipy.stats.invweibull", methods, "invweibull", 0.6, repeats, n)
