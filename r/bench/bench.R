@@ -33,6 +33,10 @@ candidates <- list(
     "vorn qgumbel2" = function() qgumbel2(p, a, b),
     "vorn rgumbel2" = function() rgumbel2(n, a, b),
     "vorn pfrechet" = function() pfrechet(q, scale = scale, shape = a),
+    "vorn dfrechet" = function() dfrechet(q, scale = scale, shape = a),
+    "vorn qfrechet" = function() qfrechet(p, scale = scale, shape = a),
+    "R a b q^(-a-1) e^(-b/q^a)" = function() a * b * q^(-a - 1) * exp(-b / q^a),
+    "R (b / -log(p))^(1/a)" = function() (b / -log(p))^(1 / a),
     "R exp(-b / q^a)" = function() exp(-b / q^a),
     "R -expm1(-b / q^a)" = function() -expm1(-b / q^a),
     "R -b / q^a" = function() -b / q^a,
@@ -70,13 +74,17 @@ ratio <- function(what, of, goal) {
     }
 }
 cat("\n")
-ratio("vorn dgumbel2", "evd dfrechet", "0.6")
-ratio("vorn pgumbel2", "evd pfrechet", "0.6")
-ratio("vorn pgumbel2 upper", "evd pfrechet upper", "0.6")
-ratio("vorn pfrechet", "evd pfrechet", "0.6")
-ratio("vorn qgumbel2", "evd qfrechet", "0.6")
+ratio("vorn dgumbel2", "evd dfrechet", "0.5")
+ratio("vorn pgumbel2", "evd pfrechet", "0.5")
+ratio("vorn pgumbel2 upper", "evd pfrechet upper", "0.5")
+ratio("vorn qgumbel2", "evd qfrechet", "0.5")
+ratio("vorn dfrechet", "evd dfrechet", "0.5")
+ratio("vorn pfrechet", "evd pfrechet", "0.5")
+ratio("vorn qfrechet", "evd qfrechet", "0.5")
 ratio("vorn rgumbel2", "evd rfrechet", "1.0")
-ratio("vorn pgumbel2", "R exp(-b / q^a)", "1.0")
-ratio("vorn pgumbel2 upper", "R -expm1(-b / q^a)", "1.0")
-ratio("vorn pgumbel2 log", "R -b / q^a", if (workload == "wide") "1.5" else "-")
-ratio("vorn pgumbel2 upper log", "R log(-expm1(-b / q^a))", if (workload == "wide") "1.5" else "-")
+ratio("vorn dgumbel2", "R a b q^(-a-1) e^(-b/q^a)", "0.8")
+ratio("vorn pgumbel2", "R exp(-b / q^a)", "0.8")
+ratio("vorn pgumbel2 upper", "R -expm1(-b / q^a)", "0.8")
+ratio("vorn qgumbel2", "R (b / -log(p))^(1/a)", "0.8")
+ratio("vorn pgumbel2 log", "R -b / q^a", "0.8")
+ratio("vorn pgumbel2 upper log", "R log(-expm1(-b / q^a))", "0.8")
