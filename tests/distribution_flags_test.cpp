@@ -12,7 +12,6 @@
 #include <csignal>
 #include <cstdint>
 #include <limits>
-#include <vector>
 #include <vorn/gumbel2.hpp>
 
 #include "distribution_cases.h"
@@ -126,8 +125,10 @@ TEST(DistributionFlags, NoStepTrapsWhereTheResultDoesNotRaise) {
     action.sa_handler = on_sigfpe;
     sigaction(SIGFPE, &action, &saved);
     std::feclearexcept(kFlags);
+    // What lives across sigsetjmp is volatile or in memory: after the jump
+    // the registers are the ones sigsetjmp saved.
     volatile int trapped_in_call = 0;
-    double r = 0.0;
+    volatile double r = 0.0;
     // Normal results all (checked below): log tails and log densities
     // beyond the range of x^a, quantiles with b / w beyond it.
     const double x[] = {1e150, 1e-300, 0x1p500, 1e200, 3.0, 1e-150, 2.0, 0.5};
@@ -135,17 +136,17 @@ TEST(DistributionFlags, NoStepTrapsWhereTheResultDoesNotRaise) {
     const double b[] = {1.0, 1e-200, 1.0, 1e300, 1.0, 1.0, 1e-300, 1e100};
     const double zero[8] = {};
     const double lp[] = {-1e300, -1e-300, -2.0, -0.5, -1e-100, -1e100, -1e-300, -1e300};
-    std::vector<double> out(5 * 8);
+    double out[5 * 8] = {};
     if (sigsetjmp(trapped, 1) == 0) {
         feenableexcept(FE_OVERFLOW | FE_UNDERFLOW | FE_INVALID | FE_DIVBYZERO);
         r += g::log_pdf(0x1p512, 2.0, 1.0);
         r += g::log_sf(1e300, 2.0, 1.0);
         r += g::log_cdf(1e-150, 2.0, 1.0);
-        g::apply<g::Function::log_pdf>(8, x, a, b, out.data());
-        g::apply<g::Function::log_cdf>(8, x, a, b, out.data() + 8);
-        g::apply<g::Function::sf>(8, x, a, b, out.data() + 16);
-        f::apply<f::Function::log_cdf>(8, x, a, zero, b, out.data() + 24);
-        g::apply<g::Function::ppf_from_log>(8, lp, a, b, out.data() + 32);
+        g::apply<g::Function::log_pdf>(8, x, a, b, out);
+        g::apply<g::Function::log_cdf>(8, x, a, b, out + 8);
+        g::apply<g::Function::sf>(8, x, a, b, out + 16);
+        f::apply<f::Function::log_cdf>(8, x, a, zero, b, out + 24);
+        g::apply<g::Function::ppf_from_log>(8, lp, a, b, out + 32);
         fedisableexcept(FE_ALL_EXCEPT);
     } else {
         trapped_in_call = 1;
@@ -154,7 +155,7 @@ TEST(DistributionFlags, NoStepTrapsWhereTheResultDoesNotRaise) {
     sigaction(SIGFPE, &saved, nullptr);
     EXPECT_EQ(trapped_in_call, 0) << "a step trapped";
     EXPECT_TRUE(std::isfinite(r));
-    for (std::size_t i = 0; i < out.size(); ++i) {
+    for (std::size_t i = 0; i < 5 * 8; ++i) {
         EXPECT_TRUE(std::isnormal(out[i]) || out[i] == 0.0) << "result " << i << " = " << show(out[i]);
     }
     std::feclearexcept(kFlags);
