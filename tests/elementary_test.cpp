@@ -3,9 +3,9 @@
 // build has and the processor runs, against MPFR's exact values
 // (tests/data/elementary.txt): each within 2^-79 of its value, relatively
 // (e^r - 1 within 2^-79 of e^r, and 2^-70 of itself), and every unit
-// giving the scalar unit's bits.  They compute in round to
-// nearest, as the distribution's functions set it up (the distribution's
-// tests check every mode).
+// giving the scalar unit's bits.  They compute in the environment the
+// distribution's functions set up (round to nearest, and on the x87 a
+// 53-bit significand; the distribution's tests check every mode).
 
 #include <gtest/gtest.h>
 
@@ -158,7 +158,10 @@ TEST(Elementary, LogWithinItsBoundOnEveryUnit) {
     std::vector<double> first_hi, first_lo;
     for (const Unit& u : units()) {
         std::vector<double> hi(x.size()), lo(x.size());
-        u.log_n(x.size(), x.data(), hi.data(), lo.data());
+        {
+            const vorn::simd::Environment env;
+            u.log_n(x.size(), x.data(), hi.data(), lo.data());
+        }
         double worst = 0.0;
         for (std::size_t i = 0; i < r.log_x.size(); ++i) {
             const double e = relative_error(hi[i], lo[i], r.log_want[i]);
@@ -184,7 +187,10 @@ TEST(Elementary, ExpWithinItsBoundOnEveryUnit) {
     std::vector<double> first;
     for (const Unit& u : units()) {
         std::vector<double> mh(yh.size()), ml(yh.size()), k(yh.size());
-        u.exp_n(yh.size(), yh.data(), yl.data(), mh.data(), ml.data(), k.data());
+        {
+            const vorn::simd::Environment env;
+            u.exp_n(yh.size(), yh.data(), yl.data(), mh.data(), ml.data(), k.data());
+        }
         double worst = 0.0;
         for (std::size_t i = 0; i < r.exp_yh.size(); ++i) {
             const std::vector<double>& want = r.exp_want[i];
@@ -214,7 +220,10 @@ TEST(Elementary, Expm1WithinItsBoundOnEveryUnit) {
     std::vector<double> first;
     for (const Unit& u : units()) {
         std::vector<double> hi(rh.size()), lo(rh.size());
-        u.expm1_n(rh.size(), rh.data(), rl.data(), hi.data(), lo.data());
+        {
+            const vorn::simd::Environment env;
+            u.expm1_n(rh.size(), rh.data(), rl.data(), hi.data(), lo.data());
+        }
         double worst = 0.0, worst_of_exp = 0.0;
         for (std::size_t i = 0; i < r.expm1_rh.size(); ++i) {
             // Within 2^-79 of e^r (the reduction's need), and within 2^-70
