@@ -225,7 +225,7 @@ inline bool frechet_params_valid(double c, double loc, double sc) noexcept {
 // binary64 (then halved, exactly, and log 2 added back): no cancellation
 // there, |log z| > 665; and d = x - loc as m 2^k.
 inline s::D frechet_log_z_apart(double x, double loc, double sc, s::Scaled* d) noexcept {
-    const bool halve = !(x - loc < kInf);
+    const bool halve = !(s::sub(x, loc) < kInf);
     const s::D dd = halve ? s::two_sum(x * 0.5, -(loc * 0.5)) : s::two_sum(x, -loc);
     *d = scaled_any(dd);
     if (halve) {
@@ -498,7 +498,7 @@ inline double frechet_log_interval(double lo, double hi, double c, double loc, d
     const End e_hi = end_of(minus_shape_times(frechet_log_z(hi, c, loc, sc), c), s::one_scaled(), s::dd_zero());
     // The gap and the base halved where either difference may overflow:
     // their ratio stays.
-    const bool halve = !(hi - lo < kInf) || !(lo - loc < kInf);
+    const bool halve = !(s::sub(hi, lo) < kInf) || !(s::sub(lo, loc) < kInf);
     const double h = halve ? 0.5 : 1.0;
     const s::Scaled L = log_ratio(s::two_sum(hi * h, -(lo * h)), s::two_sum(lo * h, -(loc * h)));
     v = interval_inside(c, e_lo.y, e_hi.y, e_hi.u, L);

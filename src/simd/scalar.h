@@ -38,20 +38,31 @@ VORN_INLINE F barrier(F v) noexcept {
     return v;
 }
 
+// An operation's result as binary64 gives it.  The x87 rounds the
+// significand to 53 bits (the environment sets that up) but keeps the
+// 80-bit format's exponent range in its registers: stored, the result
+// becomes the double, an infinity where it overflows.
+VORN_INLINE F binary64(F v) noexcept {
+#if defined(__i386__) && !defined(__SSE2_MATH__)
+    __asm__("" : "+m"(v));
+#endif
+    return v;
+}
+
 VORN_INLINE F set(double v) noexcept {
     return v;
 }
 VORN_INLINE F add(F a, F b) noexcept {
-    return a + b;
+    return binary64(a + b);
 }
 VORN_INLINE F sub(F a, F b) noexcept {
-    return a - b;
+    return binary64(a - b);
 }
 VORN_INLINE F mul(F a, F b) noexcept {
-    return barrier(a * b);
+    return binary64(barrier(a * b));
 }
 VORN_INLINE F div(F a, F b) noexcept {
-    return a / b;
+    return binary64(a / b);
 }
 VORN_INLINE F neg(F a) noexcept {
     return -a;
