@@ -120,6 +120,9 @@ TEST(LogFlags, OnceWrongPoints) {
         {0x1.e002f419a348ap+538, 0x1.7c49347eb2d56p-3, 0x1.a78c00e5be5d4p-922, true, kNaN, FE_INEXACT},
         {1e10, 2.0, 1e-300, true, kNaN, FE_INEXACT},
         {0x1.f396332e61a49p+77, 0x1.b9c574ca89411p+3, 0x1.067d2b30487b8p+55, true, kNaN, FE_INEXACT},
+        // a subnormal b: log Q from the scaled quotient, where -b / x^a made
+        // a subnormal t of four bits (2.3e7 ulps off, with underflow)
+        {0x1.628928291b60ap-1, 0x1.701d264beab54p+4, 0x0.000000000000ap-1022, true, -0x1.6ed74c59bb1a0p+9, FE_INEXACT},
         // a subnormal inexact log P: underflow
         {0x1.014ab62e216b3p+402, 0x1.d2c41a1df13ecp+1, 0x1.b5015820102c3p+437, false, kNaN, FE_UNDERFLOW | FE_INEXACT},
     };

@@ -46,10 +46,14 @@ namespace {
 
 // Where (-b) / u may be subnormal or overflow, from the exponent fields of
 // b and a normal u: the magnitude lies in (2^(d-1), 2^(d+1)), d their
-// difference.
+// difference.  A subnormal b (field 0) has fewer than 53 bits, and its
+// exponent lies below its field's: it takes the scaled quotient, whose
+// every bit counts, whatever d.
 inline bool quotient_out_of_range(std::uint64_t b, std::uint64_t u) noexcept {
-    const int d = fp::exponent_field(b) - fp::exponent_field(u);
-    return d <= -1022 || d >= 1023;
+    const int field = fp::exponent_field(b);
+    const int d = field - fp::exponent_field(u);
+    const bool subnormal = field == 0 && (b << 1) != 0;
+    return subnormal || d <= -1022 || d >= 1023;
 }
 
 // log Q at level 0 of a point of the support, from its normal power u.
