@@ -96,8 +96,12 @@ TEST(Frechet, Semantics) {
         EXPECT_TRUE(same_bits(f::log_cdf(x, 2.0, 1.0, 3.0), -kInf)) << x;
         EXPECT_TRUE(same_bits(f::log_sf(x, 2.0, 1.0, 3.0), 0.0)) << x;
     }
+    EXPECT_TRUE(same_bits(f::pdf(kInf, 2.0, 1.0, 3.0), 0.0));
+    EXPECT_TRUE(same_bits(f::log_pdf(kInf, 2.0, 1.0, 3.0), -kInf));
     EXPECT_TRUE(same_bits(f::cdf(kInf, 2.0, 1.0, 3.0), 1.0));
     EXPECT_TRUE(same_bits(f::sf(kInf, 2.0, 1.0, 3.0), 0.0));
+    EXPECT_TRUE(same_bits(f::log_cdf(kInf, 2.0, 1.0, 3.0), 0.0));
+    EXPECT_TRUE(same_bits(f::log_sf(kInf, 2.0, 1.0, 3.0), -kInf));
     // The quantiles' ends are loc and +inf.
     EXPECT_TRUE(same_bits(f::ppf(0.0, 2.0, -5.0, 3.0), -5.0));
     EXPECT_TRUE(same_bits(f::ppf(1.0, 2.0, -5.0, 3.0), kInf));

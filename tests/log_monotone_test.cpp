@@ -55,6 +55,15 @@ std::vector<Switch> switches() {
         out.push_back({"|t| = 2^-1022", x_for_t(0x1p-1022, a, 0x1p-1000), a, 0x1p-1000, false, -1022.0});
         out.push_back({"|t| = 2^-1023", x_for_t(0x1p-1023, a, 0x1p-1000), a, 0x1p-1000, false, -1023.0});
     }
+    // At levels 1 and 2 |t| is never formed: log Q meets log|t| at
+    // |t| = 2^-1022 from m 2^e, and log|t| crosses powers of two below it.
+    for (double a : {2.0, 3.0}) {
+        for (double level : {-1022.0, -1023.0, -1030.0, -1060.0}) {
+            const double b = a == 2.0 ? 0x1p10 : 0x1p200;
+            out.push_back({"|t| = 2^" + std::to_string(static_cast<int>(level)) + ", power beyond 2^1024",
+                           x_for_t(std::exp2(level), a, b), a, b, false, level});
+        }
+    }
     // The power's edges, with |t| there moderate, tiny or below 2^-1022.
     for (double a : {1.0, 1.5, 3.0}) {
         for (double b : {0x1p998, 0x1p1000, 1.0, 0x1p-60}) {
@@ -119,6 +128,46 @@ TEST(LogMonotone, AcrossEverySwitchInEveryMode) {
                     }
                     previous = v;
                 }
+            }
+        }
+    }
+}
+
+// At x = 1 the exponent is t = -b exactly, so a scan over consecutive b is
+// one over consecutive t: log P is non-increasing and log Q non-decreasing
+// in b, across each switch of log Q in t, in every rounding mode.  The
+// window above -ln 2 (512 doubles) is scanned whole; below t = -745.25
+// log Q is taken as -e^t rounded, which downward is minus the least
+// subnormal where exp's result has long been 0.
+TEST(LogMonotone, InTAcrossItsSwitchesInEveryMode) {
+    struct TSwitch {
+        const char* what;
+        double t;
+    };
+    const TSwitch switches_of_t[] = {{"t = -ln 2", -0x1.62e42fefa39efp-1},
+                                     {"t = -ln 2 + 2^-44", -0x1.62e42fefa37efp-1},
+                                     {"t = -740", -740.0},
+                                     {"t = -745.25", -745.25}};
+    for (const auto& m : kRoundingModes) {
+        ScopedRounding rounding(m.mode);
+        for (const TSwitch& s : switches_of_t) {
+            double b = -s.t;
+            for (int k = 0; k < kSteps; ++k) {
+                b = std::nextafter(b, 0.0);
+            }
+            double previous_p = g::log_P(1.0, 1.0, b), previous_q = g::log_Q(1.0, 1.0, b);
+            std::size_t inversions = 0;
+            for (int k = 0; k < 2 * kSteps; ++k) {
+                const double next = std::nextafter(b, HUGE_VAL);
+                const double p = g::log_P(1.0, 1.0, next), q = g::log_Q(1.0, 1.0, next);
+                if ((p > previous_p || q < previous_q) && ++inversions <= 3) {
+                    ADD_FAILURE() << s.what << ", rounding " << m.name << ": at b = " << show(b) << " log P "
+                                  << show(previous_p) << ", log Q " << show(previous_q) << "; at the next b " << show(p)
+                                  << ", " << show(q);
+                }
+                previous_p = p;
+                previous_q = q;
+                b = next;
             }
         }
     }

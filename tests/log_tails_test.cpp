@@ -142,6 +142,30 @@ TEST(LogTails, FormulaWhereThePowerIsNormal) {
             points.push_back({pt.x, pt.a, pt.b});
         }
     }
+    // x = 2^k or 2^-k, with a the largest double whose a k is below the
+    // edge 1024 (1022 for x < 1) though a k rounds to it: x^a is a normal
+    // number just inside its range, which an estimate of log2 x^a without
+    // its margin for rounding would place beyond.  b makes t moderate.
+    std::size_t edge_points = 0;
+    for (double k : {3.0, 5.0, 7.0, 11.0, 13.0, 19.0, 23.0, 29.0, 31.0, 37.0, 100.0, 333.0, 1000.0}) {
+        for (double edge : {1024.0, 1022.0}) {
+            double a = edge / k;
+            while (std::fma(a, k, -edge) >= 0.0) {
+                a = std::nextafter(a, 0.0);
+            }
+            const double x = std::ldexp(1.0, static_cast<int>(edge == 1024.0 ? k : -k));
+            const double power = std::pow(x, a);
+            if (a * k != edge || !(power >= 0x1p-1022 && power < 0x1.fffffffffffffp1023)) {
+                continue;
+            }
+            ++edge_points;
+            for (int j = 0; j < 16; ++j) {
+                const double b = std::ldexp(1.0 + j / 17.0, edge == 1024.0 ? 1000 : -1020);
+                points.push_back({x, a, b});
+            }
+        }
+    }
+    EXPECT_GE(edge_points, 8u);
     constexpr double kLn2 = 0.6931471805599453;
     for (const auto& m : kRoundingModes) {
         ScopedRounding rounding(m.mode);
