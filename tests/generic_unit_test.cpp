@@ -8,6 +8,8 @@
 
 #include <cfenv>
 #include <cmath>
+#include <csetjmp>
+#include <csignal>
 #include <random>
 #include <vorn/gumbel2.hpp>
 
@@ -59,5 +61,55 @@ TEST(GenericUnit, SameBitsAndFlagsAsThisProcessorsUnit) {
         }
     }
 }
+
+// Every unit sets the flags a result raises without raising them, so a
+// caller's unmasked trap is not taken: results beyond range (overflow,
+// underflow), a power that overflows or underflows on the way, and NaN
+// parameters, through every function but P and Q, whose flags are those of
+// the formula's own operations (and so are their traps).  (glibc unmasks the traps of SSE and
+// of the x87 together.)
+#if defined(__GLIBC__) && defined(__x86_64__)
+sigjmp_buf trapped;
+
+void on_sigfpe(int) {
+    siglongjmp(trapped, 1);
+}
+
+// Whether the call traps with the traps of invalid, divide-by-zero,
+// overflow and underflow unmasked.
+bool traps(bool generic, int f, double x, double a, double b) {
+    volatile int trap = 0;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    if (sigsetjmp(trapped, 1) == 0) {
+        feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW);
+        (void)(generic ? generic_unit_function(f, x, a, b) : kFunctions3[f].scalar(x, a, b));
+    } else {
+        trap = 1;
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+    fedisableexcept(FE_ALL_EXCEPT);
+    return trap != 0;
+}
+
+TEST(GenericUnit, NoTrapWithTheTrapsUnmasked) {
+    const double points[][3] = {{1e-200, 2.0, 1e300}, {1e200, 2.0, 1e-300}, {1e300, 4.0, 1.0},
+                                {1e-300, 4.0, 1.0},   {2.0, 1.0, 1.0},      {0.5, -1.0, 1.0}};
+    struct sigaction action = {};
+    struct sigaction saved = {};
+    action.sa_handler = on_sigfpe;
+    sigaction(SIGFPE, &action, &saved);
+    for (bool generic : {false, true}) {
+        for (int f = 2; f < kFunctionCount; ++f) {
+            for (const auto& p : points) {
+                const double v = f < 10 ? p[0] : 0.25;
+                EXPECT_FALSE(traps(generic, f, v, p[1], p[2]))
+                    << (generic ? "generic " : "native ") << kFunctions3[f].name << "(" << show(v) << ", " << show(p[1])
+                    << ", " << show(p[2]) << ") trapped";
+            }
+        }
+    }
+    sigaction(SIGFPE, &saved, nullptr);
+}
+#endif
 
 }  // namespace

@@ -25,7 +25,14 @@
 //                         the status saved with its flags cleared and every
 //                         trap masked; the flags raised since; the saved
 //                         status put back with flags added, setting them
-//                         without raising them (so without a trap).
+//                         without raising them (so without a trap);
+//   raise(flags)          the flags set, without raising them either;
+//   direction()           the rounding direction: 0 to nearest, 1 upward,
+//                         2 downward, 3 toward zero;
+//   value_from_bits(b)    a value from its bits.
+//
+// They build on bits.h.  The static_asserts below check that a unit gives
+// each of these with its type.
 //
 // The comparison and the division are not written as C++ floating-point
 // operations, so no floating-point licence of the compiler's (no NaNs, no
@@ -38,6 +45,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+#include <utility>
+
+#include "bits.h"
 
 #if !defined(__GNUC__)
 #  error "vorn is built with GCC or Clang: its floating-point code is GNU C++ (inline asm, attributes)"
@@ -64,58 +75,6 @@
 #  error "vorn computes with one floating-point unit: build it without -mfpmath=both"
 #endif
 
-namespace vorn {
-namespace fp {
-// Internal linkage: every translation unit that includes this has its own
-// copy, and no symbol of it reaches an archive or a shared object.
-namespace {
-
-constexpr std::uint64_t kSignBit = UINT64_C(0x8000000000000000);
-constexpr std::uint64_t kExponentBits = UINT64_C(0x7ff0000000000000);
-constexpr std::uint64_t kQuietBit = UINT64_C(0x0008000000000000);
-
-// The exception flags, with the bits SSE and the x87 give them; each unit
-// maps its own onto these.
-constexpr int kInvalid = 0x01;
-constexpr int kDivideByZero = 0x04;
-constexpr int kOverflow = 0x08;
-constexpr int kUnderflow = 0x10;
-constexpr int kInexact = 0x20;
-constexpr int kAllFlags = kInvalid | kDivideByZero | kOverflow | kUnderflow | kInexact;
-
-inline std::uint64_t bits_of(double v) noexcept {
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return bits;
-}
-
-inline double from_bits(std::uint64_t bits) noexcept {
-    double v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-
-inline bool is_nan_bits(std::uint64_t bits) noexcept {
-    return (bits & ~kSignBit) > kExponentBits;
-}
-
-inline int exponent_field(std::uint64_t bits) noexcept {
-    return static_cast<int>((bits >> 52) & 0x7ff);
-}
-
-// The empty asm is volatile and clobbers memory, so the value is opaque (no
-// constant folding, no algebra across it) and stays in program order with
-// every call, fesetround included, even once inlined into a caller that was
-// compiled without -frounding-math.
-inline std::uint64_t pin_bits(std::uint64_t bits) noexcept {
-    __asm__ __volatile__("" : "+m"(bits) : : "memory");
-    return bits;
-}
-
-}  // namespace
-}  // namespace fp
-}  // namespace vorn
-
 // VORN_FP_X87 tells code outside fp/ whether values are carried as bits.
 #if defined(VORN_FP_UNIT_GENERIC)
 #  define VORN_FP_X87 0
@@ -137,6 +96,27 @@ inline std::uint64_t pin_bits(std::uint64_t bits) noexcept {
 namespace vorn {
 namespace fp {
 namespace {
+
+// What every unit provides, with these types.
+static_assert(std::is_same_v<decltype(value_of(0.0)), value>);
+static_assert(std::is_same_v<decltype(value_from_bits(std::uint64_t{})), value>);
+static_assert(std::is_same_v<decltype(bits_of(value_of(0.0))), std::uint64_t>);
+static_assert(std::is_same_v<decltype(double_of(value_of(0.0))), double>);
+static_assert(std::is_same_v<decltype(pin(0.0)), double>);
+static_assert(std::is_same_v<decltype(is_zero(value_of(0.0))), bool>);
+static_assert(std::is_same_v<decltype(power(value_of(0.0), value_of(0.0))), value>);
+static_assert(std::is_same_v<decltype(negate(0.0)), double>);
+static_assert(std::is_same_v<decltype(negated_quotient(value_of(0.0), value_of(0.0))), double>);
+static_assert(std::is_default_constructible_v<Binary64>);
+static_assert(std::is_same_v<decltype(exp(0.0)), double> && std::is_same_v<decltype(expm1(0.0)), double> &&
+              std::is_same_v<decltype(log(0.0)), double> && std::is_same_v<decltype(log1p(0.0)), double> &&
+              std::is_same_v<decltype(exp2(0.0)), double> && std::is_same_v<decltype(log2(0.0)), double> &&
+              std::is_same_v<decltype(pow(0.0, 0.0)), double>);
+static_assert(std::is_same_v<decltype(hold()), Held>);
+static_assert(std::is_same_v<decltype(raised(std::declval<const Held&>())), int>);
+static_assert(std::is_same_v<decltype(release(std::declval<const Held&>(), 0)), void>);
+static_assert(std::is_same_v<decltype(raise(0)), void>);
+static_assert(std::is_same_v<decltype(direction()), int>);
 
 // A value read from memory, any alignment.
 inline value load(const char* p) noexcept {

@@ -4,6 +4,7 @@
 #ifndef VORN_SRC_FP_UNIT_AARCH64_H
 #define VORN_SRC_FP_UNIT_AARCH64_H
 
+#include "bits.h"
 #include "double_value.h"
 
 namespace vorn {

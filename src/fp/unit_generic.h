@@ -7,6 +7,7 @@
 
 #include <cfenv>
 
+#include "bits.h"
 #include "double_value.h"
 
 #if defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0
@@ -60,13 +61,21 @@ inline int raised(const Held&) noexcept {
     return flags_of_fenv(std::fetestexcept(FE_ALL_EXCEPT));
 }
 
-// The flags set: where a trap is unmasked, raising them takes it, as the
-// operation that raises them would.
+// The flags set without raising them, so without a trap, as on every unit:
+// raised with the traps stopped, captured, and set again once the
+// environment is back.  Cheap where they are set already.
 inline void raise(int flags) noexcept {
     const int add = fenv_of_flags(flags);
-    if (std::fetestexcept(add) != add) {
-        std::feraiseexcept(add);
+    if (add == 0 || std::fetestexcept(add) == add) {
+        return;
     }
+    std::fenv_t env;
+    std::fexcept_t captured;
+    std::feholdexcept(&env);
+    std::feraiseexcept(add);
+    std::fegetexceptflag(&captured, add);
+    std::fesetenv(&env);
+    std::fesetexceptflag(&captured, add);
 }
 
 // The rounding direction: 0 to nearest, 1 upward, 2 downward, 3 toward zero.

@@ -8,6 +8,9 @@
 #ifndef VORN_SRC_FP_UNIT_SSE2_H
 #define VORN_SRC_FP_UNIT_SSE2_H
 
+#include <cstdint>
+
+#include "bits.h"
 #include "double_value.h"
 
 namespace vorn {

@@ -14,6 +14,11 @@
 #ifndef VORN_SRC_FP_UNIT_X87_H
 #define VORN_SRC_FP_UNIT_X87_H
 
+#include <cmath>
+#include <cstdint>
+
+#include "bits.h"
+
 namespace vorn {
 namespace fp {
 namespace {
