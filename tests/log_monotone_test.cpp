@@ -1,13 +1,16 @@
 // log P is non-decreasing and log Q non-increasing in x, in every rounding
 // mode, across every place where their method changes: the meeting of
-// log1p(-exp(t)) and log(-expm1(t)) at t = -ln 2 and the end of its window
-// at -ln 2 + 2^-44; the meeting of log(-expm1(t)) and log|t| at
-// |t| = 2^-1022, and the end of its window at 2^-1023; and the edges of the
+// log1p(-exp(t)) and log(-expm1(t)) at t = -ln 2; the meeting of
+// log(-expm1(t)) and log|t| at |t| = 2^-1022, and log|t| across the powers
+// of two below it, where log m 2^e passes from m near 2 to m = 1; the
+// negligible log Q below t = -745.25; and the edges of the
 // power's levels, where x^a passes 2^1024 or 2^-1022 (pow(x, a) gives up),
 // 2^2048 or 2^-2044 (pow(x, a/2) does), and 2^4096 or 2^-4088 (pow(x, a/4)
 // does).  Each scan walks consecutive doubles x across the switch.  The
 // distribution's cdf and sf, which share the power's levels, are held to
 // the same.
+
+#include <vorn/impl/fp/scaled.h>
 
 #include <cmath>
 #include <string>
@@ -47,13 +50,10 @@ std::vector<Switch> switches() {
     for (double a : {0.5, 1.0, 2.0, 7.0}) {
         for (double b : {1.0, 3.0e5}) {
             out.push_back({"t = -ln 2", x_for_t(0.6931471805599453, a, b), a, b, false, std::log2(0.6931471805599453)});
-            out.push_back({"t = -ln 2 + 2^-44", x_for_t(0.6931471805599453 - 0x1p-44, a, b), a, b, false,
-                           std::log2(0.6931471805599453 - 0x1p-44)});
         }
     }
     for (double a : {1.0, 2.0, 3.0}) {
         out.push_back({"|t| = 2^-1022", x_for_t(0x1p-1022, a, 0x1p-1000), a, 0x1p-1000, false, -1022.0});
-        out.push_back({"|t| = 2^-1023", x_for_t(0x1p-1023, a, 0x1p-1000), a, 0x1p-1000, false, -1023.0});
     }
     // At levels 1 and 2 |t| is never formed: log Q meets log|t| at
     // |t| = 2^-1022 from m 2^e, and log|t| crosses powers of two below it.
@@ -135,8 +135,9 @@ TEST(LogMonotone, AcrossEverySwitchInEveryMode) {
 
 // At x = 1 the exponent is t = -b exactly, so a scan over consecutive b is
 // one over consecutive t: log P is non-increasing and log Q non-decreasing
-// in b, across each switch of log Q in t, in every rounding mode.  The
-// window above -ln 2 (512 doubles) is scanned whole; below t = -745.25
+// in b, across each switch of log Q in t, in every rounding mode: the
+// 2000 doubles on each side of -ln 2, where the two ways' roundings meet;
+// below t = -745.25
 // log Q is taken as -e^t rounded, which downward is minus the least
 // subnormal where exp's result has long been 0.
 TEST(LogMonotone, InTAcrossItsSwitchesInEveryMode) {
@@ -144,10 +145,8 @@ TEST(LogMonotone, InTAcrossItsSwitchesInEveryMode) {
         const char* what;
         double t;
     };
-    const TSwitch switches_of_t[] = {{"t = -ln 2", -0x1.62e42fefa39efp-1},
-                                     {"t = -ln 2 + 2^-44", -0x1.62e42fefa37efp-1},
-                                     {"t = -740", -740.0},
-                                     {"t = -745.25", -745.25}};
+    const TSwitch switches_of_t[] = {
+        {"t = -ln 2", -0x1.62e42fefa39efp-1}, {"t = -740", -740.0}, {"t = -745.25", -745.25}};
     for (const auto& m : kRoundingModes) {
         ScopedRounding rounding(m.mode);
         for (const TSwitch& s : switches_of_t) {
@@ -168,6 +167,31 @@ TEST(LogMonotone, InTAcrossItsSwitchesInEveryMode) {
                 previous_p = p;
                 previous_q = q;
                 b = next;
+            }
+        }
+    }
+}
+
+// log|t| from |t| = m 2^e (levels 1 and 2, |t| below 2^-1022) is
+// non-decreasing across each power of two |t| can take there: the 64
+// largest m below 2 at e, then m = 1 at e + 1, for every e down to -5200,
+// in every rounding mode.  (Where log m of m near 2 rounds up to ln 2, the
+// inner sum e ln2_lo + log m meets the next power's.)
+TEST(LogMonotone, LogOfScaledAcrossPowersOfTwo) {
+    for (const auto& m : kRoundingModes) {
+        ScopedRounding rounding(m.mode);
+        std::size_t inversions = 0;
+        for (int e = -5200; e <= -1023; ++e) {
+            double next = vorn::fp::log_of(vorn::fp::Scaled{1.0, static_cast<double>(e + 1)});
+            double significand = 2.0;
+            for (int k = 0; k < 64; ++k) {
+                significand = std::nextafter(significand, 0.0);
+                const double v = vorn::fp::log_of(vorn::fp::Scaled{significand, static_cast<double>(e)});
+                if (v > next && ++inversions <= 3) {
+                    ADD_FAILURE() << "rounding " << m.name << ": log of " << show(significand) << " 2^" << e << " is "
+                                  << show(v) << ", above " << show(next) << " of the next double";
+                }
+                next = v;
             }
         }
     }

@@ -21,6 +21,7 @@ namespace {
 
 namespace v = vorn::gumbel2;
 using vorn_test::bits;
+using vorn_test::divide;
 using vorn_test::from_bits;
 using vorn_test::kRoundingModes;
 using vorn_test::opaque;
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(LogTails, Values, ::testing::ValuesIn(kCases), vorn_tes
 
 // Wherever pow(x, a) is a normal number, log P is the exponent P is the exp
 // of, so exp(log P) == P bit for bit, in every rounding mode; and log Q is
-// the log of the library's Q above t = -ln 2 (but for 2^-44 above it) and
+// the log of the library's Q above t = -ln 2 and
 // log1p of minus its P below, wherever t is a normal number.
 TEST(LogTails, FormulaWhereThePowerIsNormal) {
     std::mt19937_64 rng(41);
@@ -179,7 +180,7 @@ TEST(LogTails, FormulaWhereThePowerIsNormal) {
             double want_q = lq;
             if (std::fabs(t) >= 0x1p1023) {
                 // the division overflowed: log Q is taken from |t| beyond it
-            } else if (t > -kLn2 + 0x1p-44 && t <= -0x1p-1022) {
+            } else if (t > -kLn2 && t <= -0x1p-1022) {
                 ++from_q;
                 want_q = opaque(std::log(vorn_cdf_gumbel2_Q(x, a, b)));
             } else if (t <= -kLn2 && t >= -740.0) {
@@ -198,6 +199,45 @@ TEST(LogTails, FormulaWhereThePowerIsNormal) {
         EXPECT_GT(from_q, 1000u);
         EXPECT_GT(from_p, 500u);
     }
+}
+
+// Just past the first edge of the power, where pow(x, a) overflows (x > 1)
+// or leaves the normals (x < 1), x^a is beyond the largest finite number
+// or below 2^-1022, so the exact -b / x^a is above -b / DBL_MAX or below
+// -b 2^1022: log P, rounded in the caller's mode, is on the same side of
+// that quotient rounded in the same mode.  (Downward, pow(x, a/2) rounded
+// down and squared falls below DBL_MAX at some of these points.)
+TEST(LogTails, PastThePowersEdgeNoFartherThanTheEdge) {
+    std::size_t checked = 0;
+    for (double a : {1.0, 2.3, 3.1, 4.7}) {
+        for (bool large : {true, false}) {
+            for (double b : {1.0, 4.0, 0x1p1000, 0x1p-1000}) {
+                double x = std::exp2((large ? 1024.0 : -1022.0) / a);
+                for (int k = 0; k < 200; ++k) {  // from inside, past the rounding of the edge's estimate
+                    x = std::nextafter(x, large ? 0.0 : HUGE_VAL);
+                }
+                for (int k = 0; k < 5000; ++k) {
+                    x = std::nextafter(x, large ? HUGE_VAL : 0.0);
+                    const double power = std::pow(x, a);  // to nearest
+                    const bool past = large ? power == HUGE_VAL : power < 0x1p-1022;
+                    const double edge = large ? divide(-b, 0x1.fffffffffffffp1023) : divide(-b, 0x1p-1022);
+                    if (!past || !std::isfinite(edge)) {
+                        continue;
+                    }
+                    for (const auto& m : kRoundingModes) {
+                        ScopedRounding rounding(m.mode);
+                        const double bound = large ? divide(-b, 0x1.fffffffffffffp1023) : divide(-b, 0x1p-1022);
+                        const double lp = log_p(x, a, b);
+                        ++checked;
+                        EXPECT_TRUE(large ? lp >= bound : lp <= bound)
+                            << "x=" << show(x) << " a=" << show(a) << " b=" << show(b) << ", rounding " << m.name
+                            << ": log P=" << show(lp) << ", the edge's " << show(bound);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 10000u);
 }
 
 // Where the power overflows or underflows P is 1 or 0, and so, to nearest,

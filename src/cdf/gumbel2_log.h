@@ -278,18 +278,15 @@ __attribute__((__always_inline__)) inline void evaluate_log_block(std::ptrdiff_t
     if (Tail::kUpper) {
         std::uint16_t* const below = formula;  // the lists, reused
         std::uint16_t* const above = careful;
-        std::uint16_t near[array::kBlock];
         std::uint16_t negligible_points[array::kBlock];
-        std::ptrdiff_t n_below = 0, n_above = 0, n_near = 0, n_negligible = 0;
+        std::ptrdiff_t n_below = 0, n_above = 0, n_negligible = 0;
         for (std::ptrdiff_t i = 0; i < count; ++i) {
             const int w = way_of(v[i]);
             below[n_below] = static_cast<std::uint16_t>(i);
             above[n_above] = static_cast<std::uint16_t>(i);
-            near[n_near] = static_cast<std::uint16_t>(i);
             negligible_points[n_negligible] = static_cast<std::uint16_t>(i);
             n_below += pending[i] & (w == kBelowHalf);
             n_above += pending[i] & (w == kAboveHalf);
-            n_near += pending[i] & (w == kNearHalf);
             n_negligible += pending[i] & (w == kNegligible);
         }
         for (std::ptrdiff_t k = 0; k < n_negligible; ++k) {
@@ -300,9 +297,6 @@ __attribute__((__always_inline__)) inline void evaluate_log_block(std::ptrdiff_t
         }
         for (std::ptrdiff_t k = 0; k < n_above; ++k) {
             v[above[k]] = log_minus_expm1(v[above[k]]);
-        }
-        for (std::ptrdiff_t k = 0; k < n_near; ++k) {
-            v[near[k]] = log_upper_near_half(v[near[k]]);
         }
     }
     for (std::ptrdiff_t i = 0; i < count; ++i) {

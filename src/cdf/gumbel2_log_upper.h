@@ -4,8 +4,8 @@
 // log Q, from a normal t:
 //
 //   t <= -ln 2:  log1p(-exp(t)).  P = exp(t) <= 1/2; below t = -37.5 log1p
-//       returns -P, and below -745.2 exp underflows to 0 and log1p(-0) is
-//       -0, each the value rounded, with its flags.
+//       returns -P, and below -745.25 log Q = -e^t is taken as the value
+//       rounded, with its flags.
 //   t > -ln 2:  log(-expm1(t)), down to the least normal |t| (expm1 returns
 //       t itself there, without the underflow of t * 0.5).
 //   |t| < 2^-1022:  Q is subnormal, but log Q = log|t| - |t|/2 ... is -708
@@ -15,13 +15,12 @@
 //   |t| >= 2^1024:  log Q = -e^t rounds to -0 (or the least subnormal).
 //
 // Where two ways meet, consecutive points may take either, and their
-// roundings differ: the later way's value is held to the earlier way's at
-// the meeting point, so that log Q is non-increasing in x (and in t) in
-// every rounding mode: log(-expm1(t)) for t within 2^-44 above -ln 2 is held
-// below log1p(-exp(-ln 2)), and log|t| for 2^-1023 <= |t| < 2^-1022 below
-// log(-expm1(-2^-1022)).  Beyond 2^-44, and below 2^-1023, the two ways are
-// apart by more than their errors.  (gumbel2_power.h does the same where
-// the power's levels meet.)
+// roundings differ.  At t = -ln 2 and at |t| = 2^-1022 both ways are within
+// an ulp of the value, which changes by about an ulp a step there, and the
+// math libraries the library is tested on keep log Q non-increasing in t
+// in every rounding mode without help (log_monotone_test scans the whole
+// window above -ln 2 and both sides of 2^-1022).  Near -745.25 they do
+// not: see kNegligibleBelow.
 #ifndef VORN_SRC_CDF_GUMBEL2_LOG_UPPER_H
 #define VORN_SRC_CDF_GUMBEL2_LOG_UPPER_H
 
@@ -36,7 +35,6 @@ namespace gumbel2 {
 namespace {
 
 constexpr double kMinusLn2 = -0x1.62e42fefa39efp-1;
-constexpr double kHalfWindowTop = -0x1.62e42fefa37efp-1;  // -ln 2 + 2^-44
 
 // Below t = -745.25, e^t < 2^-1075 and log Q = -e^t rounds to -0 (to minus
 // the least subnormal downward), which is taken rather than computed: exp
@@ -66,20 +64,13 @@ inline double log_minus_expm1(double t) noexcept {
 
 // The ways of log Q from a t, in the order of t.  t = -inf, where Q = 1,
 // takes log1p, which gives -0 and raises nothing.
-enum Way : int { kNegligible, kBelowHalf, kNearHalf, kAboveHalf };
+enum Way : int { kNegligible, kBelowHalf, kAboveHalf };
 
 // The comparisons are the quiet ones, so that a NaN t (above) raises
 // nothing, and their results are counted rather than branched on.
 inline int way_of(double t) noexcept {
-    return kAboveHalf - static_cast<int>(__builtin_islessequal(t, kHalfWindowTop)) -
-           static_cast<int>(__builtin_islessequal(t, kMinusLn2)) -
+    return kAboveHalf - static_cast<int>(__builtin_islessequal(t, kMinusLn2)) -
            static_cast<int>(__builtin_isless(t, kNegligibleBelow) & __builtin_isgreater(t, -kInfinity));
-}
-
-inline double log_upper_near_half(double t) noexcept {
-    const double q = log_minus_expm1(t);
-    const double bound = log1p_minus_exp(kMinusLn2);
-    return q < bound ? q : bound;
 }
 
 // log Q from t: normal, or -inf (where Q = 1), or off the support anything.
@@ -87,7 +78,6 @@ inline double log_upper_of(double t) noexcept {
     switch (way_of(t)) {
         case kNegligible: return negligible();
         case kBelowHalf: return log1p_minus_exp(t);
-        case kNearHalf: return log_upper_near_half(t);
         default: return log_minus_expm1(t);
     }
 }
@@ -108,12 +98,7 @@ inline double log_upper_scaled(fp::Scaled t) noexcept {
         return tiny_negative();
     }
     if (t.e <= -1023.0) {
-        const double lq = fp::log_of(t);
-        if (t.e == -1023.0) {
-            const double bound = log_minus_expm1(-0x1p-1022);
-            return lq < bound ? lq : bound;
-        }
-        return lq;
+        return fp::log_of(t);
     }
     return log_upper_of(fp::scale(-t.m, t.e));
 }

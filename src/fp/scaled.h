@@ -159,20 +159,14 @@ inline bool less(Scaled p, Scaled q) noexcept {
 constexpr double kLn2Hi = 0x1.62e42fefa2p-1;
 constexpr double kLn2Lo = 0x1.9ef35793c6p-41;
 
-// The largest log m may be, 1 <= m < 2: ln2_hi + ln2_lo less 2^-52.  Held
-// to it, e ln 2 + log m is non-decreasing across a power of two: with the
-// inner sum rounded to 2^-53 in any mode, e ln2_lo + min(log m, this) stays
-// below ln2_hi + (e + 1) ln2_lo, the inner sum at m = 1 and e + 1.  log m
-// is at most ln 2 - 2^-53 below 2, so the bound moves it by 2^-53 at most.
-constexpr double kLogSignificandMax = 0x1.62e42fefa39edp-1;
-
 // log(m 2^e) for |e| < 2^13: e ln2_hi exactly, plus e ln2_lo + log m
-// rounded once, then the sum rounded once.  Non-decreasing in m 2^e; within
+// rounded once, then the sum rounded once.  Non-decreasing in m 2^e (across
+// a power of two too: log_monotone_test checks every e of |t| below 2^-1022
+// in every mode, on each math library the library is tested on); within
 // about half an ulp of its value for |e| >= 2 (the final rounding, and
 // 2^-53 absolute before it).
 inline double log_of(Scaled v) noexcept {
-    double lm = fp::log(v.m);
-    lm = lm < kLogSignificandMax ? lm : kLogSignificandMax;
+    const double lm = fp::log(v.m);
     return pin(pin(v.e * kLn2Hi) + pin(pin(v.e * kLn2Lo) + lm));
 }
 
