@@ -156,7 +156,7 @@ TEST(LogTails, FormulaWhereThePowerIsNormal) {
             }
             const double x = std::ldexp(1.0, static_cast<int>(edge == 1024.0 ? k : -k));
             const double power = std::pow(x, a);
-            if (a * k != edge || !(power >= 0x1p-1022 && power < 0x1.fffffffffffffp1023)) {
+            if (opaque(a * k) != edge || !(power >= 0x1p-1022 && power < 0x1.fffffffffffffp1023)) {
                 continue;
             }
             ++edge_points;
