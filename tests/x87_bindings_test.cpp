@@ -75,15 +75,12 @@ TEST(X87Bindings, RKernelsAreTheSse2Builds) {
     std::vector<double> got(p.x.size()), want(p.x.size());
     for (const auto& m : kRoundingModes) {
         ScopedRounding rounding(m.mode);
-        for (int f = VORN_R_P; f <= VORN_R_ISF_FROM_LOG; ++f) {
+        for (int f = VORN_R_PDF; f <= VORN_R_ISF_FROM_LOG; ++f) {
             vorn_r_kernel3(f, n, p.x.data(), 8, p.a.data(), 8, p.b.data(), 8, got.data());
             vorn_r_kernel3_sse2(f, n, p.x.data(), 8, p.a.data(), 8, p.b.data(), 8, want.data());
             for (std::size_t i = 0; i < got.size(); ++i) {
                 ASSERT_TRUE(same_bits(got[i], want[i]))
                     << "kernel " << f << " at x = " << show(p.x[i]) << ", rounding " << m.name;
-            }
-            if (f < VORN_R_PDF) {
-                continue;
             }
             vorn_r_kernel4(f, n, p.x.data(), 8, p.a.data(), 8, p.c.data(), 8, p.b.data(), 8, got.data());
             vorn_r_kernel4_sse2(f, n, p.x.data(), 8, p.a.data(), 8, p.c.data(), 8, p.b.data(), 8, want.data());

@@ -21,19 +21,9 @@ using Kernel4 = void (*)(std::ptrdiff_t, const void*, std::ptrdiff_t, const void
                          std::ptrdiff_t, const void*, std::ptrdiff_t, void*, std::ptrdiff_t);
 
 const Kernel3 kKernels3[] = {
-    g::apply<g::Function::P>,
-    g::apply<g::Function::Q>,
-    g::apply<g::Function::log_P>,
-    g::apply<g::Function::log_Q>,
-    g::apply<g::Function::pdf>,
-    g::apply<g::Function::log_pdf>,
-    g::apply<g::Function::cdf>,
-    g::apply<g::Function::sf>,
-    g::apply<g::Function::log_cdf>,
-    g::apply<g::Function::log_sf>,
-    g::apply<g::Function::ppf>,
-    g::apply<g::Function::isf>,
-    g::apply<g::Function::ppf_from_log>,
+    g::apply<g::Function::pdf>,          g::apply<g::Function::log_pdf>, g::apply<g::Function::cdf>,
+    g::apply<g::Function::sf>,           g::apply<g::Function::log_cdf>, g::apply<g::Function::log_sf>,
+    g::apply<g::Function::ppf>,          g::apply<g::Function::isf>,     g::apply<g::Function::ppf_from_log>,
     g::apply<g::Function::isf_from_log>,
 };
 
@@ -43,6 +33,12 @@ const Kernel4 kKernels4[] = {
     f::apply<f::Function::ppf>,          f::apply<f::Function::isf>,     f::apply<f::Function::ppf_from_log>,
     f::apply<f::Function::isf_from_log>,
 };
+
+static_assert(sizeof kKernels3 / sizeof kKernels3[0] == VORN_R_LOG_INTERVAL, "a kernel for each function of kernels.h");
+static_assert(sizeof kKernels4 / sizeof kKernels4[0] == VORN_R_LOG_INTERVAL, "a kernel for each function of kernels.h");
+static_assert(static_cast<int>(f::Function::isf_from_log) - static_cast<int>(f::Function::pdf) ==
+                  VORN_R_ISF_FROM_LOG - VORN_R_PDF,
+              "kernels.h numbers the functions as the Frechet's Function does");
 
 }  // namespace
 
@@ -54,8 +50,7 @@ extern "C" void VORN_R_KERNEL3(int function, ptrdiff_t n, const double* x, ptrdi
 extern "C" void VORN_R_KERNEL4(int function, ptrdiff_t n, const double* x, ptrdiff_t x_step, const double* shape,
                                ptrdiff_t shape_step, const double* loc, ptrdiff_t loc_step, const double* scale,
                                ptrdiff_t scale_step, double* out) {
-    kKernels4[function - VORN_R_PDF](n, x, x_step, shape, shape_step, loc, loc_step, scale, scale_step, out,
-                                     sizeof(double));
+    kKernels4[function](n, x, x_step, shape, shape_step, loc, loc_step, scale, scale_step, out, sizeof(double));
 }
 
 extern "C" void VORN_R_INTERVAL4(ptrdiff_t n, const double* lo, ptrdiff_t lo_step, const double* hi, ptrdiff_t hi_step,

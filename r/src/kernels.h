@@ -18,13 +18,8 @@
 extern "C" {
 #endif
 
-/* The functions, in the order of vorn::gumbel2::Function: P, Q, log P and
- * log Q with the formula's semantics, then the distribution's. */
+/* The distribution's functions, in the order of vorn::frechet::Function. */
 enum {
-    VORN_R_P,
-    VORN_R_Q,
-    VORN_R_LOG_P,
-    VORN_R_LOG_Q,
     VORN_R_PDF,
     VORN_R_LOG_PDF,
     VORN_R_CDF,
@@ -44,7 +39,7 @@ enum {
 void VORN_R_KERNEL3(int function, ptrdiff_t n, const double *x, ptrdiff_t x_step, const double *a, ptrdiff_t a_step,
                     const double *b, ptrdiff_t b_step, double *out);
 
-/* n points of a Frechet function (VORN_R_PDF and after): out[i] =
+/* n points of a Frechet function: out[i] =
  * f(x[i], shape[i], loc[i], scale[i]). */
 void VORN_R_KERNEL4(int function, ptrdiff_t n, const double *x, ptrdiff_t x_step, const double *shape,
                     ptrdiff_t shape_step, const double *loc, ptrdiff_t loc_step, const double *scale,
