@@ -1,8 +1,6 @@
 // The second translation unit of cpp_api_test.cpp: the header's functions
-// compiled again, with internal linkage, in the same program.
+// compiled again in the same program.
 #include "cpp_api_other.h"
-
-#include <vorn/gumbel2.hpp>
 
 double other_log_Q(double x, double a, double b) {
     return vorn::gumbel2::log_Q(x, a, b);
@@ -10,4 +8,16 @@ double other_log_Q(double x, double a, double b) {
 
 double other_ppf(double p, double a, double b) {
     return vorn::gumbel2::ppf(p, a, b);
+}
+
+Scalar3 other_address_of_log_Q() {
+    return &vorn::gumbel2::log_Q;
+}
+
+Scalar3 other_address_of_caller_tail() {
+    return &caller_tail;
+}
+
+CallerFit other_fit() {
+    return {vorn::gumbel2::Function::sf, 2.0, 1.5};
 }

@@ -1,7 +1,8 @@
 // <vorn/gumbel2.hpp> as a C++ caller meets it: P and Q are the exported C
 // functions bit for bit, in every rounding mode; the header compiles into
-// several translation units of one program (every function has internal
-// linkage, cpp_api_other.cpp is the second); the array forms take any
+// several translation units of one program (cpp_api_other.cpp is the
+// second), each function one function of the program, as an inline
+// function of a caller's header can need; the array forms take any
 // pointer; and on x87 a double does not convert to the type that carries
 // an argument's bits.
 
@@ -50,11 +51,17 @@ TEST(CppApi, PAndQAreTheExportedFunctions) {
     }
 }
 
-TEST(CppApi, TranslationUnitsShareNothingAndAgree) {
+TEST(CppApi, TranslationUnitsShareTheFunctionsAndAgree) {
     for (double x : {0.5, 3.0, 1e200, 1e-200}) {
         EXPECT_TRUE(same_bits(other_log_Q(x, 2.0, 1.5), g::log_Q(x, 2.0, 1.5))) << x;
     }
     EXPECT_TRUE(same_bits(other_ppf(0.25, 2.0, 1.5), g::ppf(0.25, 2.0, 1.5)));
+    // One function of the program, whichever unit takes its address: the
+    // API's, and a caller's inline function that calls it.
+    EXPECT_EQ(other_address_of_log_Q(), static_cast<Scalar3>(&g::log_Q));
+    EXPECT_EQ(other_address_of_caller_tail(), static_cast<Scalar3>(&caller_tail));
+    const CallerFit fit = other_fit();
+    EXPECT_TRUE(same_bits(caller_tail(3.0, fit.a, fit.b), g::log_Q(3.0, 2.0, 1.5) + g::sf(3.0, 2.0, 1.5)));
 }
 
 TEST(CppApi, ArrayFormsTakeAnyPointer) {

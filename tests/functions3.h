@@ -1,7 +1,8 @@
 // The fourteen functions of x, a and b in <vorn/gumbel2.hpp>, by name, in
-// their scalar and array forms, in vorn::gumbel2::Function's order.  They
-// have internal linkage: a translation unit that includes this after
-// choosing a floating-point unit (generic_unit.cpp) gets that unit's copies.
+// their scalar and array forms, in vorn::gumbel2::Function's order.  The
+// table has internal linkage, and the formula's functions live in their
+// unit's inline namespace: a translation unit that includes this after
+// choosing a floating-point unit (generic_unit.cpp) gets that unit's.
 #ifndef VORN_TESTS_FUNCTIONS3_H
 #define VORN_TESTS_FUNCTIONS3_H
 

@@ -1,7 +1,8 @@
 // <vorn/gumbel2.hpp> on the generic floating-point unit, the one for a
 // processor without a unit of its own: plain binary64 arithmetic and
-// <fenv.h> for the status.  Internal linkage keeps it apart from the
-// native unit's copy in the rest of the program.
+// <fenv.h> for the status.  Its inline namespace (vorn::fp::unit_generic,
+// vorn::gumbel2::unit_generic) keeps it apart from the native unit's
+// functions in the rest of the program.
 #define VORN_FP_UNIT_GENERIC 1
 
 #include "generic_unit.h"

@@ -54,7 +54,7 @@ inline const char* vector_unit() noexcept {
 }
 
 namespace gumbel2 {
-namespace {
+inline namespace VORN_FP_UNIT {
 
 // The formula's semantics.
 inline double P(double x, double a, double b) noexcept {
@@ -70,7 +70,7 @@ inline double log_Q(double x, double a, double b) noexcept {
     return evaluate_log<LogUpper>(fp::value_of(x), fp::value_of(a), fp::value_of(b));
 }
 
-}  // namespace
+}  // namespace VORN_FP_UNIT
 
 // The distribution's semantics.
 inline double pdf(double x, double a, double b) noexcept {
@@ -160,11 +160,13 @@ enum class Function {
     isf_from_log
 };
 
-namespace {
+// The array forms compute the formula's functions on the unit, so they live
+// beside them.
+inline namespace VORN_FP_UNIT {
 
 // The formula's blocks.
 template <Function F>
-constexpr auto kBlockOf = [] {
+inline constexpr auto kBlockOf = [] {
     if constexpr (F == Function::P) {
         return &evaluate_block<Lower>;
     } else if constexpr (F == Function::Q) {
@@ -175,8 +177,6 @@ constexpr auto kBlockOf = [] {
         return &evaluate_log_block<LogUpper>;
     }
 }();
-
-}  // namespace
 
 // n points: out[i] = F(x[i], a[i], b[i]), with x[i] at x + i * x_step bytes,
 // and so on; each result bit for bit F's scalar function of its point.
@@ -202,6 +202,7 @@ inline void apply(std::ptrdiff_t n, const double* x, const double* a, const doub
              kStep, static_cast<void*>(out), kStep);
 }
 
+}  // namespace VORN_FP_UNIT
 }  // namespace gumbel2
 
 namespace frechet {

@@ -12,13 +12,11 @@
 
 namespace vorn {
 namespace array {
-// Internal linkage: every translation unit that includes this has its own
-// copy, and no symbol of it reaches an archive or a shared object.
-namespace {
+inline namespace VORN_FP_UNIT {
 
 // Points per block: a block function's first pass fills buffers of this
 // many values before its second pass reads them back.
-constexpr std::ptrdiff_t kBlock = 256;
+inline constexpr std::ptrdiff_t kBlock = 256;
 
 // A block in two passes: settle(i, &v) for each point i, false where its v
 // is still to be finished; then v = finish(i, v) for those points, whose
@@ -110,7 +108,7 @@ void for_each_block4(std::ptrdiff_t n, Arrays4 arrays) noexcept {
     for_each_block_of<block, 4>(n, arrays);
 }
 
-}  // namespace
+}  // namespace VORN_FP_UNIT
 }  // namespace array
 }  // namespace vorn
 

@@ -1,5 +1,9 @@
 // Type-2 Gumbel CDF: P = exp(t), Q = -expm1(t), with t = (-b) / pow(x, a).
 
+// The arithmetic's functions with internal linkage here (binary64.h): the
+// library defines the two exported functions and nothing else.
+#define VORN_FP_INTERNAL_LINKAGE 1
+
 #include <vorn/cdf/gumbel2.h>
 
 #include <cstdint>

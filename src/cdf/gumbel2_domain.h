@@ -13,12 +13,10 @@
 
 namespace vorn {
 namespace gumbel2 {
-// Internal linkage: every translation unit that includes this has its own
-// copy, and no symbol of it reaches an archive or a shared object.
-namespace {
+inline namespace VORN_FP_UNIT {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // Where a point lies.
 enum Place : int { kInside, kBelow, kAtInfinity, kUndefined };
@@ -48,7 +46,7 @@ inline double limit_of(int place, Limits limits) noexcept {
     return place == kBelow ? limits.below : (place == kAtInfinity ? limits.at_infinity : kNaN);
 }
 
-}  // namespace
+}  // namespace VORN_FP_UNIT
 }  // namespace gumbel2
 }  // namespace vorn
 

@@ -15,9 +15,7 @@
 
 namespace vorn {
 namespace gumbel2 {
-// Internal linkage: every translation unit that includes this has its own
-// copy, and no symbol of it reaches an archive or a shared object.
-namespace {
+inline namespace VORN_FP_UNIT {
 
 inline bool at_zero(fp::value x) noexcept {
     return fp::is_zero(x);
@@ -101,7 +99,7 @@ __attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t cou
     }
 }
 
-}  // namespace
+}  // namespace VORN_FP_UNIT
 }  // namespace gumbel2
 }  // namespace vorn
 

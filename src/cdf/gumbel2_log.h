@@ -40,9 +40,7 @@
 
 namespace vorn {
 namespace gumbel2 {
-// Internal linkage: every translation unit that includes this has its own
-// copy, and no symbol of it reaches an archive or a shared object.
-namespace {
+inline namespace VORN_FP_UNIT {
 
 // Where (-b) / u may be subnormal or overflow, from the exponent fields of
 // b and a normal u: the magnitude lies in (2^(d-1), 2^(d+1)), d their
@@ -304,7 +302,7 @@ __attribute__((__always_inline__)) inline void evaluate_log_block(std::ptrdiff_t
     }
 }
 
-}  // namespace
+}  // namespace VORN_FP_UNIT
 }  // namespace gumbel2
 }  // namespace vorn
 

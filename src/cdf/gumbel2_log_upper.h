@@ -30,11 +30,9 @@
 
 namespace vorn {
 namespace gumbel2 {
-// Internal linkage: every translation unit that includes this has its own
-// copy, and no symbol of it reaches an archive or a shared object.
-namespace {
+inline namespace VORN_FP_UNIT {
 
-constexpr double kMinusLn2 = -0x1.62e42fefa39efp-1;
+inline constexpr double kMinusLn2 = -0x1.62e42fefa39efp-1;
 
 // Below t = -745.25, e^t < 2^-1075 and log Q = -e^t rounds to -0 (to minus
 // the least subnormal downward), which is taken rather than computed: exp
@@ -42,8 +40,8 @@ constexpr double kMinusLn2 = -0x1.62e42fefa39efp-1;
 // cycles.  Just above, log1p(-exp(t)) is held below that value, so that
 // log Q keeps its order across the switch (downward, exp rounds e^t to 0
 // there, where the value taken is the exact one rounded).
-constexpr double kNegligibleBelow = -745.25;
-constexpr double kNegligibleWindowTop = -740.0;
+inline constexpr double kNegligibleBelow = -745.25;
+inline constexpr double kNegligibleWindowTop = -740.0;
 
 inline double negligible() noexcept {
     return fp::beyond_range(true, false);
@@ -103,7 +101,7 @@ inline double log_upper_scaled(fp::Scaled t) noexcept {
     return log_upper_of(fp::scale(-t.m, t.e));
 }
 
-}  // namespace
+}  // namespace VORN_FP_UNIT
 }  // namespace gumbel2
 }  // namespace vorn
 

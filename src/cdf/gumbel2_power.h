@@ -34,9 +34,7 @@
 
 namespace vorn {
 namespace gumbel2 {
-// Internal linkage: every translation unit that includes this has its own
-// copy, and no symbol of it reaches an archive or a shared object.
-namespace {
+inline namespace VORN_FP_UNIT {
 
 enum Level : int { kFormula = 0, kHalf = 1, kQuarter = 2, kBeyond = 3 };
 
@@ -233,7 +231,7 @@ __attribute__((__always_inline__)) inline Located locate(double x, double a, dou
     return out;
 }
 
-}  // namespace
+}  // namespace VORN_FP_UNIT
 }  // namespace gumbel2
 }  // namespace vorn
 

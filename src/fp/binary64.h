@@ -76,26 +76,46 @@
 #endif
 
 // VORN_FP_X87 tells code outside fp/ whether values are carried as bits.
+//
+// Whatever computes on a unit (the unit itself, the formula's steps, their
+// blocks) lives in an inline namespace named after the unit, VORN_FP_UNIT:
+// callers name vorn::gumbel2::P and so on as ever, every function is an
+// ordinary inline one (a caller's inline function or class may use them),
+// and a program that builds a second unit beside the native one (the tests
+// build the generic unit) keeps the two apart by their symbols.  The C
+// library's own source defines VORN_FP_INTERNAL_LINKAGE: there the namespace
+// is an unnamed one, so that no symbol of it reaches the archive or the
+// shared object beside the two exported functions.
+#if defined(VORN_FP_INTERNAL_LINKAGE)
+#  define VORN_FP_UNIT
+#else
+#  define VORN_FP_UNIT VORN_FP_UNIT_NAME
+#endif
 #if defined(VORN_FP_UNIT_GENERIC)
 #  define VORN_FP_X87 0
+#  define VORN_FP_UNIT_NAME unit_generic
 #  include "unit_generic.h"
 #elif defined(__i386__) && !defined(__SSE2_MATH__)
 #  define VORN_FP_X87 1
+#  define VORN_FP_UNIT_NAME unit_x87
 #  include "unit_x87.h"
 #elif defined(__SSE2_MATH__)
 #  define VORN_FP_X87 0
+#  define VORN_FP_UNIT_NAME unit_sse2
 #  include "unit_sse2.h"
 #elif defined(__aarch64__)
 #  define VORN_FP_X87 0
+#  define VORN_FP_UNIT_NAME unit_aarch64
 #  include "unit_aarch64.h"
 #else
 #  define VORN_FP_X87 0
+#  define VORN_FP_UNIT_NAME unit_generic
 #  include "unit_generic.h"
 #endif
 
 namespace vorn {
 namespace fp {
-namespace {
+inline namespace VORN_FP_UNIT {
 
 // What every unit provides, with these types.
 static_assert(std::is_same_v<decltype(value_of(0.0)), value>);
@@ -129,7 +149,7 @@ inline void store(char* p, double v) noexcept {
     std::memcpy(p, &v, sizeof v);
 }
 
-}  // namespace
+}  // namespace VORN_FP_UNIT
 }  // namespace fp
 }  // namespace vorn
 

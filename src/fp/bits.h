@@ -9,22 +9,18 @@
 
 namespace vorn {
 namespace fp {
-// Internal linkage: every translation unit that includes this has its own
-// copy, and no symbol of it reaches an archive or a shared object.
-namespace {
-
-constexpr std::uint64_t kSignBit = UINT64_C(0x8000000000000000);
-constexpr std::uint64_t kExponentBits = UINT64_C(0x7ff0000000000000);
-constexpr std::uint64_t kQuietBit = UINT64_C(0x0008000000000000);
+inline constexpr std::uint64_t kSignBit = UINT64_C(0x8000000000000000);
+inline constexpr std::uint64_t kExponentBits = UINT64_C(0x7ff0000000000000);
+inline constexpr std::uint64_t kQuietBit = UINT64_C(0x0008000000000000);
 
 // The exception flags, with the bits SSE and the x87 give them; each unit
 // maps its own onto these.
-constexpr int kInvalid = 0x01;
-constexpr int kDivideByZero = 0x04;
-constexpr int kOverflow = 0x08;
-constexpr int kUnderflow = 0x10;
-constexpr int kInexact = 0x20;
-constexpr int kAllFlags = kInvalid | kDivideByZero | kOverflow | kUnderflow | kInexact;
+inline constexpr int kInvalid = 0x01;
+inline constexpr int kDivideByZero = 0x04;
+inline constexpr int kOverflow = 0x08;
+inline constexpr int kUnderflow = 0x10;
+inline constexpr int kInexact = 0x20;
+inline constexpr int kAllFlags = kInvalid | kDivideByZero | kOverflow | kUnderflow | kInexact;
 
 inline std::uint64_t bits_of(double v) noexcept {
     std::uint64_t bits;
@@ -55,7 +51,6 @@ inline std::uint64_t pin_bits(std::uint64_t bits) noexcept {
     return bits;
 }
 
-}  // namespace
 }  // namespace fp
 }  // namespace vorn
 

@@ -11,7 +11,7 @@
 
 namespace vorn {
 namespace fp {
-namespace {
+inline namespace VORN_FP_UNIT {
 
 using value = double;
 
@@ -68,7 +68,7 @@ inline value power(value x, value a) noexcept {
     return pow(x, a);
 }
 
-}  // namespace
+}  // namespace VORN_FP_UNIT
 }  // namespace fp
 }  // namespace vorn
 

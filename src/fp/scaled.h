@@ -13,7 +13,7 @@
 
 namespace vorn {
 namespace fp {
-namespace {
+inline namespace VORN_FP_UNIT {
 
 struct Scaled {
     double m;
@@ -31,8 +31,8 @@ inline Scaled select(bool pick, Scaled first, Scaled second) noexcept {
     return {select(pick, first.m, second.m), select(pick, first.e, second.e)};
 }
 
-constexpr std::uint64_t kSignificandBits = UINT64_C(0x000fffffffffffff);
-constexpr std::uint64_t kOneBits = UINT64_C(0x3ff0000000000000);
+inline constexpr std::uint64_t kSignificandBits = UINT64_C(0x000fffffffffffff);
+inline constexpr std::uint64_t kOneBits = UINT64_C(0x3ff0000000000000);
 
 // v = m 2^e for a positive finite v, subnormals included: on the bits.
 inline Scaled decompose(double v) noexcept {
@@ -62,7 +62,7 @@ inline double power_of_two(int n) noexcept {
 inline double beyond_range_value(bool negative, bool huge, int direction) noexcept {
     // By direction (nearest, upward, downward, toward zero), sign and size:
     // the bits of the magnitude.
-    static constexpr std::uint64_t kMagnitudes[4][2][2] = {
+    constexpr std::uint64_t kMagnitudes[4][2][2] = {
         {{0, kExponentBits}, {0, kExponentBits}},                                // nearest
         {{1, kExponentBits}, {0, UINT64_C(0x7fefffffffffffff)}},                 // upward
         {{0, UINT64_C(0x7fefffffffffffff)}, {1, kExponentBits}},                 // downward
@@ -156,8 +156,8 @@ inline bool less(Scaled p, Scaled q) noexcept {
 
 // ln 2 in two parts of 40 significant bits, so that e ln2_hi and e ln2_lo
 // are exact for |e| < 2^13, and the remainder, below 2^-81 ln 2.
-constexpr double kLn2Hi = 0x1.62e42fefa2p-1;
-constexpr double kLn2Lo = 0x1.9ef35793c6p-41;
+inline constexpr double kLn2Hi = 0x1.62e42fefa2p-1;
+inline constexpr double kLn2Lo = 0x1.9ef35793c6p-41;
 
 // log(m 2^e) for |e| < 2^13: e ln2_hi exactly, plus e ln2_lo + log m
 // rounded once, then the sum rounded once.  Non-decreasing in m 2^e (across
@@ -199,7 +199,7 @@ inline double round_to_integer(double v) noexcept {
     return pin(pin(v + 0x1.8p52) - 0x1.8p52);
 }
 
-}  // namespace
+}  // namespace VORN_FP_UNIT
 }  // namespace fp
 }  // namespace vorn
 

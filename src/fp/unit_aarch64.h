@@ -9,7 +9,7 @@
 
 namespace vorn {
 namespace fp {
-namespace {
+inline namespace VORN_FP_UNIT {
 
 inline double pin(double v) noexcept {
     __asm__ __volatile__("" : "+w"(v) : : "memory");
@@ -34,8 +34,8 @@ inline double negated_quotient(value n, value d) noexcept {
 
 // FPSR: IOC 0, DZC 1, OFC 2, UFC 3, IXC 4 (IDC 7, input denormal, is not
 // an IEEE flag).  FPCR: the trap enables IOE 8 to IXE 12, and IDE 15.
-constexpr std::uint64_t kFpsrFlags = 0x9f;
-constexpr std::uint64_t kFpcrTraps = 0x9f00;
+inline constexpr std::uint64_t kFpsrFlags = 0x9f;
+inline constexpr std::uint64_t kFpcrTraps = 0x9f00;
 
 inline std::uint64_t read_fpsr() noexcept {
     std::uint64_t v;
@@ -111,7 +111,7 @@ inline void release(const Held& h, int flags) noexcept {
     }
 }
 
-}  // namespace
+}  // namespace VORN_FP_UNIT
 }  // namespace fp
 }  // namespace vorn
 

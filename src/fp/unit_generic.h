@@ -16,7 +16,7 @@
 
 namespace vorn {
 namespace fp {
-namespace {
+inline namespace VORN_FP_UNIT {
 
 inline double pin(double v) noexcept {
     __asm__ __volatile__("" : "+m"(v) : : "memory");
@@ -98,7 +98,7 @@ inline void release(const Held& h, int flags) noexcept {
     }
 }
 
-}  // namespace
+}  // namespace VORN_FP_UNIT
 }  // namespace fp
 }  // namespace vorn
 

@@ -15,7 +15,7 @@
 
 namespace vorn {
 namespace fp {
-namespace {
+inline namespace VORN_FP_UNIT {
 
 inline double pin(double v) noexcept {
     __asm__ __volatile__("" : "+x"(v) : : "memory");
@@ -40,23 +40,23 @@ inline bool is_zero(value x) noexcept {
 #endif
 }
 
-// The sign mask is read from memory by the xorpd itself, which takes 16
-// aligned bytes (the upper lane of n is not used).
+// The sign flipped by xorpd with -0.0 (the upper lanes are not used), then
+// one divsd.
 inline double negated_quotient(value n, value d) noexcept {
-    alignas(16) static const double sign[2] = {-0.0, 0.0};
+    const double sign = -0.0;
     n = pin(n);
     __asm__ __volatile__(
         "xorpd %[sign], %[n]\n\t"
         "divsd %[d], %[n]"
         : [n] "+x"(n)
-        : [d] "x"(d), [sign] "m"(sign)
+        : [d] "x"(d), [sign] "x"(sign)
         : "memory");
     return n;
 }
 
-constexpr std::uint32_t kMxcsrFlags = 0x3f;    // with DE, the denormal-operand flag
-constexpr std::uint32_t kMxcsrMasks = 0x1f80;  // with DM
-constexpr std::uint16_t kX87Flags = 0x3f;
+inline constexpr std::uint32_t kMxcsrFlags = 0x3f;    // with DE, the denormal-operand flag
+inline constexpr std::uint32_t kMxcsrMasks = 0x1f80;  // with DM
+inline constexpr std::uint16_t kX87Flags = 0x3f;
 
 inline std::uint32_t read_mxcsr() noexcept {
     std::uint32_t m;
@@ -155,7 +155,7 @@ inline void release(const Held& h, int flags) noexcept {
     }
 }
 
-}  // namespace
+}  // namespace VORN_FP_UNIT
 }  // namespace fp
 }  // namespace vorn
 

@@ -21,7 +21,11 @@
 
 namespace vorn {
 namespace fp {
-namespace {
+inline namespace VORN_FP_UNIT {
+
+// bits_of of a double beside the one of a value below, for the code of this
+// namespace, where the unit's own would hide it.
+using vorn::fp::bits_of;
 
 struct value {
     std::uint64_t bits;
@@ -91,7 +95,7 @@ inline double negate(double v) noexcept {
 // signalling NaN).  A NaN n is returned here as they return it.
 inline double negated_quotient(value n, value d) noexcept {
     const std::uint64_t minus_n = pin_bits(n.bits) ^ kSignBit;
-    static const long double up = 0x1p15360L;
+    const long double up = 0x1p15360L;
     double q;
     std::uint16_t saved_cw;
     std::uint16_t cw53;
@@ -118,9 +122,9 @@ inline double negated_quotient(value n, value d) noexcept {
     return q;
 }
 
-constexpr std::uint16_t kFlags = 0x3f;
-constexpr std::uint16_t kPrecision = 0x0300;
-constexpr std::uint16_t kPrecision53 = 0x0200;
+inline constexpr std::uint16_t kFlags = 0x3f;
+inline constexpr std::uint16_t kPrecision = 0x0300;
+inline constexpr std::uint16_t kPrecision53 = 0x0200;
 
 inline std::uint16_t read_control() noexcept {
     std::uint16_t c;
@@ -240,7 +244,7 @@ inline void release(const Held& h, int flags) noexcept {
     }
 }
 
-}  // namespace
+}  // namespace VORN_FP_UNIT
 }  // namespace fp
 }  // namespace vorn
 
