@@ -66,8 +66,8 @@ TEST(GenericUnit, SameBitsAndFlagsAsThisProcessorsUnit) {
 // caller's unmasked trap is not taken: results beyond range (overflow,
 // underflow), a power that overflows or underflows on the way, and NaN
 // parameters, through every function but P and Q, whose flags are those of
-// the formula's own operations (and so are their traps).  (glibc unmasks the traps of SSE and
-// of the x87 together.)
+// the formula's own operations (and so are their traps).  (glibc unmasks
+// the traps of SSE and of the x87 together.)
 #if defined(__GLIBC__) && defined(__x86_64__)
 sigjmp_buf trapped;
 

@@ -135,11 +135,10 @@ TEST(LogMonotone, AcrossEverySwitchInEveryMode) {
 
 // At x = 1 the exponent is t = -b exactly, so a scan over consecutive b is
 // one over consecutive t: log P is non-increasing and log Q non-decreasing
-// in b, across each switch of log Q in t, in every rounding mode: the
-// 2000 doubles on each side of -ln 2, where the two ways' roundings meet;
-// below t = -745.25
-// log Q is taken as -e^t rounded, which downward is minus the least
-// subnormal where exp's result has long been 0.
+// in b, across each switch of log Q in t, in every rounding mode: the 2000
+// doubles on each side of -ln 2, where the two ways' roundings meet, and of
+// -740 and -745.25, below which log Q is taken as -e^t rounded (downward,
+// minus the least subnormal, where exp's result has long been 0).
 TEST(LogMonotone, InTAcrossItsSwitchesInEveryMode) {
     struct TSwitch {
         const char* what;

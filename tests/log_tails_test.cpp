@@ -219,14 +219,15 @@ TEST(LogTails, PastThePowersEdgeNoFartherThanTheEdge) {
                 for (int k = 0; k < 5000; ++k) {
                     x = std::nextafter(x, large ? HUGE_VAL : 0.0);
                     const double power = std::pow(x, a);  // to nearest
-                    const bool past = large ? power == HUGE_VAL : power < 0x1p-1022;
-                    const double edge = large ? divide(-b, 0x1.fffffffffffffp1023) : divide(-b, 0x1p-1022);
-                    if (!past || !std::isfinite(edge)) {
+                    if (!(large ? power == HUGE_VAL : power < 0x1p-1022)) {
                         continue;
                     }
                     for (const auto& m : kRoundingModes) {
                         ScopedRounding rounding(m.mode);
                         const double bound = large ? divide(-b, 0x1.fffffffffffffp1023) : divide(-b, 0x1p-1022);
+                        if (!std::isfinite(bound)) {
+                            continue;
+                        }
                         const double lp = log_p(x, a, b);
                         ++checked;
                         EXPECT_TRUE(large ? lp >= bound : lp <= bound)

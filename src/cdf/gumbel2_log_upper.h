@@ -15,11 +15,10 @@
 //   |t| >= 2^1024:  log Q = -e^t rounds to -0 (or the least subnormal).
 //
 // Where two ways meet, consecutive points may take either, and their
-// roundings differ.  At t = -ln 2 and at |t| = 2^-1022 both ways are within
-// an ulp of the value, which changes by about an ulp a step there, and the
-// math libraries the library is tested on keep log Q non-increasing in t
-// in every rounding mode without help (log_monotone_test scans the whole
-// window above -ln 2 and both sides of 2^-1022).  Near -745.25 they do
+// roundings differ.  At t = -ln 2 and at |t| = 2^-1022 the math libraries
+// the library is tested on keep log Q non-increasing in t in every rounding
+// mode without help (log_monotone_test scans consecutive t across -ln 2 and
+// consecutive x across |t| = 2^-1022 at every level).  Near -745.25 they do
 // not: see kNegligibleBelow.
 #ifndef VORN_SRC_CDF_GUMBEL2_LOG_UPPER_H
 #define VORN_SRC_CDF_GUMBEL2_LOG_UPPER_H

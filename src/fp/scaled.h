@@ -161,8 +161,9 @@ inline constexpr double kLn2Lo = 0x1.9ef35793c6p-41;
 
 // log(m 2^e) for |e| < 2^13: e ln2_hi exactly, plus e ln2_lo + log m
 // rounded once, then the sum rounded once.  Non-decreasing in m 2^e (across
-// a power of two too: log_monotone_test checks every e of |t| below 2^-1022
-// in every mode, on each math library the library is tested on); within
+// a power of two too: log_monotone_test checks each e from -5200 to -1023,
+// the exponents of |t| below 2^-1022, in every mode, on each math library
+// the library is tested on); within
 // about half an ulp of its value for |e| >= 2 (the final rounding, and
 // 2^-53 absolute before it).
 inline double log_of(Scaled v) noexcept {

@@ -61,23 +61,6 @@ inline int raised(const Held&) noexcept {
     return flags_of_fenv(std::fetestexcept(FE_ALL_EXCEPT));
 }
 
-// The flags set without raising them, so without a trap, as on every unit:
-// raised with the traps stopped, captured, and set again once the
-// environment is back.  Cheap where they are set already.
-inline void raise(int flags) noexcept {
-    const int add = fenv_of_flags(flags);
-    if (add == 0 || std::fetestexcept(add) == add) {
-        return;
-    }
-    std::fenv_t env;
-    std::fexcept_t captured;
-    std::feholdexcept(&env);
-    std::feraiseexcept(add);
-    std::fegetexceptflag(&captured, add);
-    std::fesetenv(&env);
-    std::fesetexceptflag(&captured, add);
-}
-
 // The rounding direction: 0 to nearest, 1 upward, 2 downward, 3 toward zero.
 inline int direction() noexcept {
     const int r = std::fegetround();
@@ -95,6 +78,15 @@ inline void release(const Held& h, int flags) noexcept {
     std::fesetenv(&h.env);
     if (add != 0) {
         std::fesetexceptflag(&captured, add);
+    }
+}
+
+// The flags set without raising them, so without a trap, as on every unit:
+// the status held and released with them.  Cheap where they are set already.
+inline void raise(int flags) noexcept {
+    const int add = fenv_of_flags(flags);
+    if (add != 0 && std::fetestexcept(add) != add) {
+        release(hold(), flags);
     }
 }
 

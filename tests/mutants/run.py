@@ -2,8 +2,9 @@
 """Apply each mutant of mutants.toml to the source, one at a time, build the
 test program that must catch it and run that test: a mutant is killed when
 the test fails.  Prints a line per mutant, "killed" or "survived", and exits
-non-zero if any survived or if a row's code is not found exactly once in its
-file (the table has gone stale).
+non-zero if any survived, or if a row is "stale" (its code is not found
+exactly once in its file), "unsound" (its test fails on the source as it
+is) or "broken" (the mutant does not build).
 
     run.py BUILD_DIR [NAME...]
 
