@@ -1,0 +1,418 @@
+// The GEV and GPD of <vorn/extremes.hpp>: every function within an ulp of
+// MPFR's value (tests/data/extremes_reference.txt) in every rounding mode
+// with the same bits; their semantics (invalid parameters, the limits off
+// the support, the end of a negative shape, the quantiles' ends); their
+// continuity and monotonicity in xi through 0 and across the arithmetic's
+// switches; the array forms against the scalar functions.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <vorn/extremes.hpp>
+
+#include "reference_data.h"
+#include "support.h"
+
+namespace {
+
+using vorn_test::bits;
+using vorn_test::kRoundingModes;
+using vorn_test::same_bits;
+using vorn_test::same_value;
+using vorn_test::ScopedRounding;
+using vorn_test::show;
+
+using Fn = double (*)(double, double, double, double) noexcept;
+using IntervalFn = double (*)(double, double, double, double, double) noexcept;
+
+struct Family {
+    const char* name;
+    Fn fn[10];
+    IntervalFn interval;
+};
+
+namespace ge = vorn::gev;
+namespace gp = vorn::gpd;
+
+const Family kFamilies[] = {
+    {"gev",
+     {ge::pdf, ge::log_pdf, ge::cdf, ge::sf, ge::log_cdf, ge::log_sf, ge::ppf, ge::isf, ge::ppf_from_log,
+      ge::isf_from_log},
+     ge::log_interval},
+    {"gpd",
+     {gp::pdf, gp::log_pdf, gp::cdf, gp::sf, gp::log_cdf, gp::log_sf, gp::ppf, gp::isf, gp::ppf_from_log,
+      gp::isf_from_log},
+     gp::log_interval},
+};
+
+const char* const kNames[] = {"pdf", "logpdf", "cdf",          "sf",           "logcdf",
+                              "logsf", "ppf",  "isf", "ppf_from_log", "isf_from_log"};
+
+enum { kPdf, kLogPdf, kCdf, kSf, kLogCdf, kLogSf, kPpf, kIsf, kPpfFromLog, kIsfFromLog };
+
+constexpr double kInf = INFINITY;
+
+// --- Against MPFR ---
+
+struct Reference {
+    const Family* family;
+    int kind;  // 10: the interval
+    double x, hi, xi, loc, s, down, up;
+    std::string line;
+};
+
+std::vector<Reference> load() {
+    std::vector<Reference> out;
+    for (const std::string& line : vorn_test::data_lines(VORN_EXTREMES_DATA)) {
+        std::istringstream fields(line);
+        std::string family, kind;
+        Reference r{};
+        if (!(fields >> family >> kind) ||
+            !vorn_test::read_values(fields, {&r.x, &r.hi, &r.xi, &r.loc, &r.s, &r.down, &r.up})) {
+            ADD_FAILURE() << "malformed line: " << line;
+            continue;
+        }
+        r.family = family == "gev" ? &kFamilies[0] : &kFamilies[1];
+        r.kind = 10;
+        for (int k = 0; k < 10; ++k) {
+            if (kind == kNames[k]) {
+                r.kind = k;
+            }
+        }
+        r.line = line;
+        out.push_back(r);
+    }
+    return out;
+}
+
+double evaluate(const Reference& r) {
+    return r.kind == 10 ? r.family->interval(r.x, r.hi, r.xi, r.loc, r.s) : r.family->fn[r.kind](r.x, r.xi, r.loc, r.s);
+}
+
+// The exact value rounded down or up: within an ulp (a subnormal spacing
+// below 2^-1022); +-0 are both the value 0.
+bool faithful(double v, double down, double up) {
+    return (v >= down && v <= up) || same_bits(v, down) || same_bits(v, up);
+}
+
+TEST(Extremes, EveryFunctionWithinAnUlpOfMpfrInEveryMode) {
+    const std::vector<Reference> refs = load();
+    ASSERT_GT(refs.size(), 10000u) << "cannot read " << VORN_EXTREMES_DATA;
+    std::map<std::string, int> seen, off_nearest;
+    int failures = 0;
+    for (const Reference& r : refs) {
+        const double v = evaluate(r);
+        const std::string key = std::string(r.family->name) + " " + (r.kind == 10 ? "loginterval" : kNames[r.kind]);
+        ++seen[key];
+        if (!faithful(v, r.down, r.up) && ++failures <= 20) {
+            ADD_FAILURE() << "not within an ulp: " << r.line << "\n  got " << show(v);
+        }
+        for (const auto& mode : kRoundingModes) {
+            ScopedRounding rounding(mode.mode);
+            const double m = evaluate(r);
+            if (bits(m) != bits(v) && ++failures <= 20) {
+                ADD_FAILURE() << mode.name << " changes the bits: " << r.line << "\n  " << show(m) << " against "
+                              << show(v);
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    // Every family's eleven functions have their points.
+    EXPECT_EQ(seen.size(), 22u);
+}
+
+// The peers' failures that the issue measured, as values.
+TEST(Extremes, FarTailsWherePeersGiveZero) {
+    // sf near xi = 0 and at xi = 0 far out; log sf where sf underflows.
+    EXPECT_NEAR(ge::sf(40.0, 1e-12, 0.0, 1.0) / 4.2483542586902724e-18, 1.0, 1e-15);
+    EXPECT_EQ(ge::sf(800.0, 0.0, 0.0, 1.0), 0.0);  // e^-800 is below the subnormals
+    // log sf(800) through xi = 0, against mpmath at 400 bits.
+    const double want[][2] = {{0.0, -800.0},
+                              {1e-17, -799.9999999999968},
+                              {-1e-17, -800.0000000000032},
+                              {1e-12, -799.99999968},
+                              {-1e-12, -800.00000032},
+                              {-1e-8, -800.0032000170668}};
+    for (const auto& w : want) {
+        EXPECT_NEAR(ge::log_sf(800.0, w[0], 0.0, 1.0), w[1], 2e-13) << w[0];
+    }
+    EXPECT_NEAR(gp::log_sf(1e300, 0.5, 0.0, 1.0), -2.0 * std::log(0.5e300), 1e-12);
+}
+
+// --- Semantics ---
+
+TEST(Extremes, InvalidParametersAndNaNGiveNaN) {
+    const double nan = std::nan("");
+    for (const Family& f : kFamilies) {
+        for (int k = 0; k < 10; ++k) {
+            const double x = k >= kPpfFromLog ? -0.5 : 0.5;
+            const double bad[][3] = {{0.1, 0.0, 0.0},  {0.1, 0.0, -1.0}, {0.1, 0.0, kInf}, {0.1, kInf, 1.0},
+                                     {kInf, 0.0, 1.0}, {nan, 0.0, 1.0},  {0.1, nan, 1.0},  {0.1, 0.0, nan}};
+            for (const auto& b : bad) {
+                EXPECT_TRUE(std::isnan(f.fn[k](x, b[0], b[1], b[2]))) << f.name << " " << kNames[k];
+            }
+            EXPECT_TRUE(std::isnan(f.fn[k](nan, 0.1, 0.0, 1.0))) << f.name << " " << kNames[k];
+        }
+        EXPECT_TRUE(std::isnan(f.interval(1.0, 0.5, 0.1, 0.0, 1.0)));
+        EXPECT_TRUE(std::isnan(f.interval(0.0, 1.0, 0.1, 0.0, -1.0)));
+    }
+    // p outside [0, 1] and log p above 0.
+    EXPECT_TRUE(std::isnan(ge::ppf(1.5, 0.1, 0.0, 1.0)));
+    EXPECT_TRUE(std::isnan(gp::isf(-0.5, 0.1, 0.0, 1.0)));
+    EXPECT_TRUE(std::isnan(ge::ppf_from_log(0.5, 0.1, 0.0, 1.0)));
+}
+
+// Each function's values below the support and above it, in the order
+// pdf, log pdf, cdf, sf, log cdf, log sf.
+const double kBelow[6] = {0.0, -kInf, 0.0, 1.0, -kInf, 0.0};
+const double kAbove[6] = {0.0, -kInf, 1.0, 0.0, 0.0, -kInf};
+
+TEST(Extremes, LimitsOffTheSupport) {
+    struct Point {
+        const Family* f;
+        double x, xi, loc, s;
+        const double* want;
+    };
+    const Point points[] = {
+        {&kFamilies[0], -kInf, 0.0, 0.0, 1.0, kBelow},  {&kFamilies[0], kInf, 0.0, 0.0, 1.0, kAbove},
+        {&kFamilies[0], -2.5, 0.5, 0.0, 1.0, kBelow},   // end -2
+        {&kFamilies[0], -2.0, 0.5, 0.0, 1.0, kBelow},   // at it
+        {&kFamilies[0], 2.5, -0.5, 0.0, 1.0, kAbove},   // end 2
+        {&kFamilies[0], 1e308, -1e300, -1e308, 1e10, kAbove},
+        {&kFamilies[1], -1e-300, 0.3, 0.0, 1.0, kBelow}, {&kFamilies[1], -1e-300, -0.3, 0.0, 1.0, kBelow},
+        {&kFamilies[1], 0.0, 2.0, 1.0, 1.0, kBelow},     {&kFamilies[1], kInf, 0.3, 0.0, 1.0, kAbove},
+        {&kFamilies[1], 4.0, -0.5, 0.0, 1.0, kAbove},    {&kFamilies[1], -kInf, -0.5, 0.0, 1.0, kBelow},
+    };
+    for (const Point& p : points) {
+        for (int k = 0; k <= kLogSf; ++k) {
+            EXPECT_TRUE(same_value(p.f->fn[k](p.x, p.xi, p.loc, p.s), p.want[k]))
+                << p.f->name << " " << kNames[k] << " at " << p.x << ", xi " << p.xi;
+        }
+    }
+}
+
+TEST(Extremes, AtTheEndOfANegativeShape) {
+    for (const Family& f : kFamilies) {
+        // End loc - s/xi = 3 exactly for loc 1, s 2, xi -1; 1 + 2 = 3 for xi = -2.
+        EXPECT_TRUE(same_value(f.fn[kPdf](3.0, -1.0, 1.0, 2.0), 0.5)) << f.name;
+        EXPECT_TRUE(same_value(f.fn[kLogPdf](3.0, -1.0, 1.0, 2.0), -std::log(2.0))) << f.name;
+        EXPECT_TRUE(same_value(f.fn[kPdf](2.0, -2.0, 1.0, 2.0), kInf)) << f.name;
+        EXPECT_TRUE(same_value(f.fn[kPdf](5.0, -0.5, 1.0, 2.0), 0.0)) << f.name;
+        EXPECT_TRUE(same_value(f.fn[kCdf](5.0, -0.5, 1.0, 2.0), 1.0)) << f.name;
+        EXPECT_TRUE(same_value(f.fn[kLogSf](5.0, -0.5, 1.0, 2.0), -kInf)) << f.name;
+        // The quantiles' upper end is the support's.
+        EXPECT_TRUE(same_value(f.fn[kPpf](1.0, -0.5, 1.0, 2.0), 5.0)) << f.name;
+        EXPECT_TRUE(same_value(f.fn[kIsf](0.0, -0.5, 1.0, 2.0), 5.0)) << f.name;
+        EXPECT_TRUE(same_value(f.fn[kIsfFromLog](-kInf, -0.5, 1.0, 2.0), 5.0)) << f.name;
+        EXPECT_TRUE(same_value(f.fn[kPpf](1.0, 0.5, 1.0, 2.0), kInf)) << f.name;
+        // Just inside, the density of xi < -1 is large and finite.
+        const double v = f.fn[kPdf](std::nextafter(2.0, 0.0), -2.0, 1.0, 2.0);
+        EXPECT_TRUE(v > 1e7 && v < kInf) << f.name << " " << v;
+    }
+    // The lower ends: the GEV's loc - s/xi for xi > 0, -inf else; the GPD's loc.
+    EXPECT_TRUE(same_value(ge::ppf(0.0, 0.5, 1.0, 2.0), -3.0));
+    EXPECT_TRUE(same_value(ge::ppf(0.0, -0.5, 1.0, 2.0), -kInf));
+    EXPECT_TRUE(same_value(ge::ppf_from_log(-kInf, 0.0, 1.0, 2.0), -kInf));
+    EXPECT_TRUE(same_value(gp::ppf(0.0, 0.5, 1.0, 2.0), 1.0));
+    EXPECT_TRUE(same_value(gp::isf(1.0, -0.5, 1.0, 2.0), 1.0));
+    // The GPD at loc: sf 1, density 1/s.
+    EXPECT_TRUE(same_value(gp::sf(1.0, 0.3, 1.0, 2.0), 1.0));
+    EXPECT_TRUE(same_value(gp::pdf(1.0, 0.3, 1.0, 2.0), 0.5));
+    EXPECT_TRUE(same_value(gp::log_cdf(1.0, 0.3, 1.0, 2.0), -kInf));
+}
+
+// Near the end x - loc and sigma are exact: the end of xi = -1/8, loc =
+// 0, s = 1 is 8, and u = (1 + xi z)^8 = ((8 - x) / 8)^8 at the doubles
+// below it is what they leave, however few their bits.
+TEST(Extremes, TheEndIsResolvedToTheLastDouble) {
+    double x = 8.0;
+    double last = 0.0;
+    for (int i = 0; i < 40; ++i) {
+        x = std::nextafter(x, 0.0);
+        const double log_cdf = ge::log_cdf(x, -0.125, 0.0, 1.0);
+        const double u = std::pow((8.0 - x) / 8.0, 8.0);
+        EXPECT_NEAR(-log_cdf, u, u * 1e-14) << show(x);
+        EXPECT_LT(log_cdf, last) << show(x);  // further from the end, more mass above
+        last = log_cdf;
+        // The GPD's sf there is u itself.
+        EXPECT_NEAR(gp::sf(x, -0.125, 0.0, 1.0), u, u * 1e-14) << show(x);
+    }
+}
+
+// --- Continuity and monotonicity in xi ---
+
+// Shapes through 0: consecutive doubles at 0 and the subnormals, the
+// powers of ten the issue names, and the neighbours of each.
+std::vector<double> shapes_through_zero() {
+    std::vector<double> v;
+    for (double m : {0x1p-1074, 0x1p-1022, 1e-300, 1e-200, 1e-17, 1e-12, 1e-8, 1e-5, 1e-3}) {
+        for (double s : {-1.0, 1.0}) {
+            double c = s * m;
+            for (int i = 0; i < 4; ++i) {
+                v.push_back(c);
+                c = std::nextafter(c, s * kInf);
+            }
+        }
+    }
+    v.push_back(0.0);
+    v.push_back(-0.0);
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+TEST(Extremes, MonotoneInXiThroughZero) {
+    // y = log1p(xi z) / xi falls as xi grows, for every z: the GEV's cdf
+    // and the GPD's cdf fall with xi, both families' quantiles rise.
+    const std::vector<double> xis = shapes_through_zero();
+    for (double x : {-3.0, -0.5, 1e-3, 1.0, 5.0, 40.0, 700.0}) {
+        for (int k : {kCdf, kLogCdf, kSf, kLogSf}) {
+            for (const Family& f : kFamilies) {
+                if (&f == &kFamilies[1] && x <= 0.0) {
+                    continue;
+                }
+                double last = 0.0;
+                for (std::size_t i = 0; i < xis.size(); ++i) {
+                    const double v = f.fn[k](x, xis[i], 0.0, 1.0);
+                    if (i > 0) {
+                        // Both families' F rise with y, so fall with xi.
+                        if (k == kCdf || k == kLogCdf) {
+                            EXPECT_LE(v, last) << f.name << " " << kNames[k] << " x " << x << " xi " << xis[i];
+                        } else {
+                            EXPECT_GE(v, last) << f.name << " " << kNames[k] << " x " << x << " xi " << xis[i];
+                        }
+                    }
+                    last = v;
+                }
+            }
+        }
+    }
+    for (double p : {1e-300, 1e-5, 0.3, 0.9, 1 - 1e-12}) {
+        for (int k : {kPpf, kIsf}) {
+            for (const Family& f : kFamilies) {
+                double last = -kInf;
+                for (double xi : xis) {
+                    const double v = f.fn[k](p, xi, 0.0, 1.0);
+                    EXPECT_GE(v, last) << f.name << " " << kNames[k] << " p " << p << " xi " << xi;
+                    last = v;
+                }
+            }
+        }
+    }
+}
+
+// The points where xi z crosses the arithmetic's switches (2^-60, 2^-9,
+// -1/2 where the end's exact sum takes over, -2.5): consecutive x across
+// each, for monotone functions of x.
+TEST(Extremes, MonotoneInXAcrossTheSwitches) {
+    for (double xi : {-0.75, -0.01, 1e-3, 0.5, 3.0}) {
+        for (double w : {0x1p-60, -0x1p-60, 0x1p-9, -0x1p-9, -0.5, -2.5}) {
+            const double x0 = w / xi;  // z = w / xi at loc 0, s 1
+            for (const Family& f : kFamilies) {
+                for (int k = kCdf; k <= kLogSf; ++k) {
+                    const bool rising = k == kCdf || k == kLogCdf;
+                    double x = x0;
+                    for (int i = 0; i < 32; ++i) {
+                        x = std::nextafter(x, -kInf);
+                    }
+                    double last = f.fn[k](x, xi, 0.0, 1.0);
+                    for (int i = 0; i < 64; ++i) {
+                        x = std::nextafter(x, kInf);
+                        const double v = f.fn[k](x, xi, 0.0, 1.0);
+                        if (rising) {
+                            EXPECT_GE(v, last) << f.name << " " << kNames[k] << " x " << show(x) << " xi " << xi;
+                        } else {
+                            EXPECT_LE(v, last) << f.name << " " << kNames[k] << " x " << show(x) << " xi " << xi;
+                        }
+                        last = v;
+                    }
+                }
+            }
+        }
+    }
+    // The quantiles where xi y crosses 2^-60, 2^-9 and -1/2: consecutive p.
+    for (double xi : {-0.75, 0.01, 2.0}) {
+        for (double m : {0x1p-60, 0x1p-9, -0x1p-9, -0.5}) {
+            // GEV: y = -log(-log p) = m / xi.
+            const double p0 = std::exp(-std::exp(-m / xi));
+            if (!(p0 > 0.0 && p0 < 1.0)) {
+                continue;
+            }
+            double p = p0;
+            for (int i = 0; i < 32; ++i) {
+                p = std::nextafter(p, 0.0);
+            }
+            double last = ge::ppf(p, xi, 0.0, 1.0);
+            for (int i = 0; i < 64; ++i) {
+                p = std::nextafter(p, 1.0);
+                const double v = ge::ppf(p, xi, 0.0, 1.0);
+                EXPECT_GE(v, last) << "p " << show(p) << " xi " << xi;
+                last = v;
+            }
+        }
+    }
+}
+
+// --- The array forms ---
+
+TEST(Extremes, ArrayFormsGiveTheScalarBits) {
+    std::vector<double> x, xi, loc, s;
+    const double shapes[] = {0.0, -0.3, 0.3, 1e-300, -2.0, 5.0};
+    for (int i = 0; i < 600; ++i) {
+        x.push_back(-5.0 + 0.037 * i);
+        xi.push_back(shapes[i % 6]);
+        loc.push_back(i % 7 == 0 ? -1.0 : 0.5);
+        s.push_back(i % 5 == 0 ? 0.25 : 2.0);
+    }
+    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(x.size());
+    const std::size_t count = x.size();
+    std::vector<double> out(count), p(count), lo(count), hi(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        p[i] = (static_cast<double>(i) + 0.5) / static_cast<double>(count);
+        lo[i] = x[i];
+        hi[i] = x[i] + 0.1 * static_cast<double>(i % 3);
+    }
+    const auto check = [&](const char* what, const std::vector<double>& got, auto scalar) {
+        for (std::size_t i = 0; i < count; ++i) {
+            EXPECT_TRUE(same_bits(got[i], scalar(i))) << what << " at " << i;
+        }
+    };
+    ge::apply<ge::Function::cdf>(n, x.data(), xi.data(), loc.data(), s.data(), out.data());
+    check("gev cdf", out, [&](std::size_t i) { return ge::cdf(x[i], xi[i], loc[i], s[i]); });
+    ge::apply<ge::Function::log_pdf>(n, x.data(), xi.data(), loc.data(), s.data(), out.data());
+    check("gev log pdf", out, [&](std::size_t i) { return ge::log_pdf(x[i], xi[i], loc[i], s[i]); });
+    gp::apply<gp::Function::isf>(n, p.data(), xi.data(), loc.data(), s.data(), out.data());
+    check("gpd isf", out, [&](std::size_t i) { return gp::isf(p[i], xi[i], loc[i], s[i]); });
+    gp::log_interval(n, lo.data(), hi.data(), xi.data(), loc.data(), s.data(), out.data());
+    check("gpd log interval", out, [&](std::size_t i) { return gp::log_interval(lo[i], hi[i], xi[i], loc[i], s[i]); });
+    // A stride of 0 repeats one value; a stride of two doubles skips.
+    const double one_xi = -0.3;
+    ge::apply<ge::Function::sf>(n / 2, x.data(), 2 * sizeof(double), &one_xi, 0, loc.data(), 0, s.data(), 0,
+                                out.data(), sizeof(double));
+    for (std::size_t i = 0; i < count / 2; ++i) {
+        EXPECT_TRUE(same_bits(out[i], ge::sf(x[2 * i], one_xi, loc[0], s[0]))) << i;
+    }
+}
+
+// The quantiles invert the tails: cdf(ppf(p)) is p to a few ulps where
+// the quantile is well inside the support.
+TEST(Extremes, QuantilesInvertTheTails) {
+    for (const Family& f : kFamilies) {
+        for (double xi : {-0.4, 0.0, 1e-9, 0.7}) {
+            for (double p : {1e-6, 0.05, 0.5, 0.95}) {
+                const double x = f.fn[kPpf](p, xi, 1.5, 3.0);
+                EXPECT_NEAR(f.fn[kCdf](x, xi, 1.5, 3.0), p, 1e-14 * (1 + p / (1 - p))) << f.name << xi << " " << p;
+                const double xq = f.fn[kIsf](p, xi, 1.5, 3.0);
+                EXPECT_NEAR(f.fn[kSf](xq, xi, 1.5, 3.0), p, 1e-14 * (1 + p / (1 - p))) << f.name << xi << " " << p;
+            }
+        }
+    }
+}
+
+}  // namespace
