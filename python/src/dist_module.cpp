@@ -10,6 +10,10 @@ namespace {
 
 namespace g = vorn::gumbel2;
 namespace f = vorn::frechet;
+namespace ge = vorn::gev;
+namespace gp = vorn::gpd;
+using vorn_python::gev_loop;
+using vorn_python::gpd_loop;
 using vorn_python::loop3;
 using vorn_python::loop4;
 
@@ -134,6 +138,47 @@ const char frechet_loginterval_doc[] =
     "log F(hi).  c and scale must be positive and finite and loc finite, else\n"
     "NaN.\n";
 
+
+#define EV_DOC(family, formula, what, first)                                          \
+  what " of the " family ",\n" formula ", z = (x - loc)/scale.\n"                       \
+       "\n"                                                                           \
+       "Parameters\n"                                                                 \
+       "----------\n"                                                                 \
+       "x1 : array_like\n"                                                            \
+       "    " first                                                                   \
+       "\n"                                                                           \
+       "x2, x3, x4 : array_like\n"                                                    \
+       "    xi, loc and scale: the shape as Coles and evd take it (scipy.stats'\n"    \
+       "    genextreme has c = -xi, genpareto c = xi).\n"                             \
+       "\n"                                                                           \
+       "Within an ulp of the exact value for every shape, xi = 0 and the\n"           \
+       "subnormals included (continuous through 0), and the support's end\n"          \
+       "loc - scale/xi resolved to the last double.  xi and loc must be finite\n"     \
+       "and scale positive and finite, else NaN; any NaN argument, NaN; outside\n"    \
+       "the support, the limits; at a negative shape's end the density's limit.\n"
+
+#define GEV_DOC(what, first) \
+  EV_DOC("generalized extreme-value distribution", "F(x) = exp(-(1 + xi z)**(-1/xi)), exp(-exp(-z)) at xi = 0", what, first)
+#define GPD_DOC(what, first) \
+  EV_DOC("generalized Pareto distribution", "F(x) = 1 - (1 + xi z)**(-1/xi), 1 - exp(-z) at xi = 0", what, first)
+
+#define EV_DOCS(P, F)                                                                                      \
+  const char P##_pdf_doc[] = F("Density", "x, the points.");                                               \
+  const char P##_logpdf_doc[] = F("Log of the density", "x, the points.");                                 \
+  const char P##_cdf_doc[] = F("Lower tail", "x, the points.");                                            \
+  const char P##_sf_doc[] = F("Upper tail", "x, the points.");                                             \
+  const char P##_logcdf_doc[] = F("Log of the lower tail", "x, the points.");                              \
+  const char P##_logsf_doc[] = F("Log of the upper tail", "x, the points.");                               \
+  const char P##_ppf_doc[] = F("Quantile of the lower tail", "p, probabilities.");                         \
+  const char P##_isf_doc[] = F("Quantile of the upper tail", "q, probabilities.");                         \
+  const char P##_ppf_from_log_doc[] = F("Quantile of the lower tail from log p", "log p, log probabilities."); \
+  const char P##_isf_from_log_doc[] = F("Quantile of the upper tail from log q", "log q, log probabilities."); \
+  const char P##_loginterval_doc[] = F("Log of the probability of (lo, hi], log(F(hi) - F(lo))",           \
+                                       "lo; x2 is hi, and xi, loc and scale follow as x3, x4, x5.");
+
+EV_DOCS(gev, GEV_DOC)
+EV_DOCS(gpd, GPD_DOC)
+
 vorn_python::Ufunc ufuncs[] = {
     VORN_UFUNC("gumbel2_pdf", loop3<g::Function::pdf>, 3, pdf_doc),
     VORN_UFUNC("gumbel2_logpdf", loop3<g::Function::log_pdf>, 3, logpdf_doc),
@@ -157,6 +202,28 @@ vorn_python::Ufunc ufuncs[] = {
     VORN_UFUNC("frechet_isf_from_log", loop4<f::Function::isf_from_log>, 4, frechet_isf_from_log_doc),
     VORN_UFUNC("gumbel2_loginterval", vorn_python::gumbel2_interval_loop, 4, loginterval_doc),
     VORN_UFUNC("frechet_loginterval", vorn_python::frechet_interval_loop, 5, frechet_loginterval_doc),
+    VORN_UFUNC("gev_pdf", gev_loop<ge::Function::pdf>, 4, gev_pdf_doc),
+    VORN_UFUNC("gev_logpdf", gev_loop<ge::Function::log_pdf>, 4, gev_logpdf_doc),
+    VORN_UFUNC("gev_cdf", gev_loop<ge::Function::cdf>, 4, gev_cdf_doc),
+    VORN_UFUNC("gev_sf", gev_loop<ge::Function::sf>, 4, gev_sf_doc),
+    VORN_UFUNC("gev_logcdf", gev_loop<ge::Function::log_cdf>, 4, gev_logcdf_doc),
+    VORN_UFUNC("gev_logsf", gev_loop<ge::Function::log_sf>, 4, gev_logsf_doc),
+    VORN_UFUNC("gev_ppf", gev_loop<ge::Function::ppf>, 4, gev_ppf_doc),
+    VORN_UFUNC("gev_isf", gev_loop<ge::Function::isf>, 4, gev_isf_doc),
+    VORN_UFUNC("gev_ppf_from_log", gev_loop<ge::Function::ppf_from_log>, 4, gev_ppf_from_log_doc),
+    VORN_UFUNC("gev_isf_from_log", gev_loop<ge::Function::isf_from_log>, 4, gev_isf_from_log_doc),
+    VORN_UFUNC("gev_loginterval", vorn_python::gev_interval_loop, 5, gev_loginterval_doc),
+    VORN_UFUNC("gpd_pdf", gpd_loop<gp::Function::pdf>, 4, gpd_pdf_doc),
+    VORN_UFUNC("gpd_logpdf", gpd_loop<gp::Function::log_pdf>, 4, gpd_logpdf_doc),
+    VORN_UFUNC("gpd_cdf", gpd_loop<gp::Function::cdf>, 4, gpd_cdf_doc),
+    VORN_UFUNC("gpd_sf", gpd_loop<gp::Function::sf>, 4, gpd_sf_doc),
+    VORN_UFUNC("gpd_logcdf", gpd_loop<gp::Function::log_cdf>, 4, gpd_logcdf_doc),
+    VORN_UFUNC("gpd_logsf", gpd_loop<gp::Function::log_sf>, 4, gpd_logsf_doc),
+    VORN_UFUNC("gpd_ppf", gpd_loop<gp::Function::ppf>, 4, gpd_ppf_doc),
+    VORN_UFUNC("gpd_isf", gpd_loop<gp::Function::isf>, 4, gpd_isf_doc),
+    VORN_UFUNC("gpd_ppf_from_log", gpd_loop<gp::Function::ppf_from_log>, 4, gpd_ppf_from_log_doc),
+    VORN_UFUNC("gpd_isf_from_log", gpd_loop<gp::Function::isf_from_log>, 4, gpd_isf_from_log_doc),
+    VORN_UFUNC("gpd_loginterval", vorn_python::gpd_interval_loop, 5, gpd_loginterval_doc),
 };
 
 PyObject* vector_unit(PyObject*, PyObject*) {
@@ -174,7 +241,8 @@ PyMethodDef methods[] = {
 PyModuleDef module = {
     PyModuleDef_HEAD_INIT,
     "vorn.dist",
-    "The type-2 Gumbel (Frechet) distribution as numpy ufuncs: density, tails, their logarithms, quantiles.",
+    "The type-2 Gumbel (Frechet), GEV and GPD distributions as numpy ufuncs: density, tails, their logarithms, "
+    "quantiles.",
     -1,
     methods,
     nullptr,

@@ -2,6 +2,7 @@
 // C++ API: the same functions, of one point, as its ufuncs.
 #include "scalar.h"
 
+#include <vorn/extremes.hpp>
 #include <vorn/gumbel2.hpp>
 
 namespace {
@@ -45,6 +46,28 @@ const vorn_py_scalar kScalars[] = {
     {"dist", "frechet_isf_from_log", 4, erased<Four>(f::isf_from_log)},
     {"dist", "gumbel2_loginterval", 4, erased<Four>(g::log_interval)},
     {"dist", "frechet_loginterval", 5, erased<Five>(f::log_interval)},
+    {"dist", "gev_pdf", 4, erased<Four>(vorn::gev::pdf)},
+    {"dist", "gev_logpdf", 4, erased<Four>(vorn::gev::log_pdf)},
+    {"dist", "gev_cdf", 4, erased<Four>(vorn::gev::cdf)},
+    {"dist", "gev_sf", 4, erased<Four>(vorn::gev::sf)},
+    {"dist", "gev_logcdf", 4, erased<Four>(vorn::gev::log_cdf)},
+    {"dist", "gev_logsf", 4, erased<Four>(vorn::gev::log_sf)},
+    {"dist", "gev_ppf", 4, erased<Four>(vorn::gev::ppf)},
+    {"dist", "gev_isf", 4, erased<Four>(vorn::gev::isf)},
+    {"dist", "gev_ppf_from_log", 4, erased<Four>(vorn::gev::ppf_from_log)},
+    {"dist", "gev_isf_from_log", 4, erased<Four>(vorn::gev::isf_from_log)},
+    {"dist", "gev_loginterval", 5, erased<Five>(vorn::gev::log_interval)},
+    {"dist", "gpd_pdf", 4, erased<Four>(vorn::gpd::pdf)},
+    {"dist", "gpd_logpdf", 4, erased<Four>(vorn::gpd::log_pdf)},
+    {"dist", "gpd_cdf", 4, erased<Four>(vorn::gpd::cdf)},
+    {"dist", "gpd_sf", 4, erased<Four>(vorn::gpd::sf)},
+    {"dist", "gpd_logcdf", 4, erased<Four>(vorn::gpd::log_cdf)},
+    {"dist", "gpd_logsf", 4, erased<Four>(vorn::gpd::log_sf)},
+    {"dist", "gpd_ppf", 4, erased<Four>(vorn::gpd::ppf)},
+    {"dist", "gpd_isf", 4, erased<Four>(vorn::gpd::isf)},
+    {"dist", "gpd_ppf_from_log", 4, erased<Four>(vorn::gpd::ppf_from_log)},
+    {"dist", "gpd_isf_from_log", 4, erased<Four>(vorn::gpd::isf_from_log)},
+    {"dist", "gpd_loginterval", 5, erased<Five>(vorn::gpd::log_interval)},
 };
 
 }  // namespace

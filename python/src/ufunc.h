@@ -14,6 +14,7 @@
 #include <numpy/ufuncobject.h>
 
 #include <cstring>
+#include <vorn/extremes.hpp>
 #include <vorn/gumbel2.hpp>
 
 #include "scalar.h"
@@ -29,6 +30,28 @@ template <vorn::frechet::Function F>
 void loop4(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
     vorn::frechet::apply<F>(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3],
                             args[4], steps[4]);
+}
+
+template <vorn::gev::Function F>
+void gev_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
+    vorn::gev::apply<F>(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3],
+                        args[4], steps[4]);
+}
+
+template <vorn::gpd::Function F>
+void gpd_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
+    vorn::gpd::apply<F>(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3],
+                        args[4], steps[4]);
+}
+
+inline void gev_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
+    vorn::gev::log_interval(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3],
+                            args[4], steps[4], args[5], steps[5]);
+}
+
+inline void gpd_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
+    vorn::gpd::log_interval(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3],
+                            args[4], steps[4], args[5], steps[5]);
 }
 
 inline void gumbel2_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {

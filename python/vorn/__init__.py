@@ -11,8 +11,10 @@ vorn.cdf holds the tails with the C library's semantics, numpy ufuncs
 gumbel2_P, gumbel2_Q and their logarithms gumbel2_logP, gumbel2_logQ;
 vorn.dist the whole distribution with its own semantics (density, tails,
 their logarithms, quantiles), in the (x, a, b) parameterisation and in the
-Frechet one (x, c, loc, scale); vorn.stats.frechet a scipy.stats
-distribution built on them (it needs SciPy); vorn.capi the scalar functions
+Frechet one (x, c, loc, scale), and the GEV and GPD (gev_*, gpd_*: x, xi,
+loc, scale, with xi as Coles and evd take it); vorn.stats.frechet,
+genextreme, genpareto and gumbel_r scipy.stats distributions built on them
+(they need SciPy); vorn.capi the scalar functions
 as C function pointers, for numba, cffi and ctypes.
 """
 

@@ -141,6 +141,28 @@ frechet_ppf_from_log: _FrechetUfunc
 frechet_isf_from_log: _FrechetUfunc
 gumbel2_loginterval: _IntervalUfunc
 frechet_loginterval: _IntervalUfunc
+gev_pdf: _FrechetUfunc  # f(x, xi, loc, scale)
+gev_logpdf: _FrechetUfunc  # f(x, xi, loc, scale)
+gev_cdf: _FrechetUfunc  # f(x, xi, loc, scale)
+gev_sf: _FrechetUfunc  # f(x, xi, loc, scale)
+gev_logcdf: _FrechetUfunc  # f(x, xi, loc, scale)
+gev_logsf: _FrechetUfunc  # f(x, xi, loc, scale)
+gev_ppf: _FrechetUfunc  # f(x, xi, loc, scale)
+gev_isf: _FrechetUfunc  # f(x, xi, loc, scale)
+gev_ppf_from_log: _FrechetUfunc  # f(x, xi, loc, scale)
+gev_isf_from_log: _FrechetUfunc  # f(x, xi, loc, scale)
+gev_loginterval: _IntervalUfunc  # f(lo, hi, xi, loc, scale)
+gpd_pdf: _FrechetUfunc  # f(x, xi, loc, scale)
+gpd_logpdf: _FrechetUfunc  # f(x, xi, loc, scale)
+gpd_cdf: _FrechetUfunc  # f(x, xi, loc, scale)
+gpd_sf: _FrechetUfunc  # f(x, xi, loc, scale)
+gpd_logcdf: _FrechetUfunc  # f(x, xi, loc, scale)
+gpd_logsf: _FrechetUfunc  # f(x, xi, loc, scale)
+gpd_ppf: _FrechetUfunc  # f(x, xi, loc, scale)
+gpd_isf: _FrechetUfunc  # f(x, xi, loc, scale)
+gpd_ppf_from_log: _FrechetUfunc  # f(x, xi, loc, scale)
+gpd_isf_from_log: _FrechetUfunc  # f(x, xi, loc, scale)
+gpd_loginterval: _IntervalUfunc  # f(lo, hi, xi, loc, scale)
 
 __pyx_capi__: dict[str, object]
 

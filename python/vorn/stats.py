@@ -1,4 +1,7 @@
-"""vorn.stats.frechet: the Frechet distribution as a scipy.stats distribution.
+"""vorn.stats: the Frechet distribution (vorn.stats.frechet), and the
+generalized extreme-value and Pareto distributions with the Gumbel
+(genextreme, genpareto, gumbel_r: drop-ins for SciPy's of the same names,
+with SciPy's sign of the shape), as scipy.stats distributions.
 
 A drop-in for ``scipy.stats.invweibull``: shape ``c``, ``loc`` and ``scale``,
 
@@ -41,7 +44,8 @@ except ImportError as error:  # pragma: no cover - exercised where SciPy is miss
 
 from . import dist
 
-__all__ = ["frechet", "frechet_gen"]
+__all__ = ["frechet", "frechet_gen", "genextreme", "genextreme_gen", "genpareto", "genpareto_gen", "gumbel_r",
+           "gumbel_r_gen"]
 
 _EULER = 0.57721566490153286060651209008240243104215933593992
 
@@ -500,3 +504,150 @@ class frechet_gen(_stats.rv_continuous):
 
 
 frechet = frechet_gen(a=0, name="frechet")
+
+
+class _ExtremeValue:
+    """vorn's GEV or GPD ufuncs under a scipy.stats distribution: the
+    public methods go to them with loc and scale (x - loc and the support's
+    end exact), the standardized ones SciPy's generic code calls (fit,
+    expect, the frozen distributions) too.  The shape is xi = _sign * c."""
+
+    _family = "gev"
+    _sign = 1.0
+
+    def _ufunc(self, name):
+        return getattr(dist, f"{self._family}_{name}")
+
+    def _xi(self, shapes):
+        return self._sign * _as_float(shapes[0]) if shapes else 0.0
+
+    def _standard(self, name, x, shapes):
+        return self._ufunc(name)(_as_float(x), self._xi(shapes), 0.0, 1.0)
+
+    def _pdf(self, x, c):
+        return self._standard("pdf", x, (c,))
+
+    def _logpdf(self, x, c):
+        return self._standard("logpdf", x, (c,))
+
+    def _cdf(self, x, c):
+        return self._standard("cdf", x, (c,))
+
+    def _sf(self, x, c):
+        return self._standard("sf", x, (c,))
+
+    def _logcdf(self, x, c):
+        return self._standard("logcdf", x, (c,))
+
+    def _logsf(self, x, c):
+        return self._standard("logsf", x, (c,))
+
+    def _ppf(self, q, c):
+        return self._standard("ppf", q, (c,))
+
+    def _isf(self, q, c):
+        return self._standard("isf", q, (c,))
+
+    def _direct(self, name, x, args, kwds):
+        shapes, loc, scale = self._parse_args(*args, **kwds)
+        out = self._ufunc(name)(_as_float(x), self._xi(shapes), _as_float(loc), _as_float(scale))
+        return out[()] if np.ndim(out) == 0 else out
+
+    def pdf(self, x, *args, **kwds):
+        """The density at x, as SciPy's method takes its arguments."""
+        return self._direct("pdf", x, args, kwds)
+
+    def logpdf(self, x, *args, **kwds):
+        """The log of the density, finite where the density underflows."""
+        return self._direct("logpdf", x, args, kwds)
+
+    def cdf(self, x, *args, **kwds):
+        """The lower tail F(x)."""
+        return self._direct("cdf", x, args, kwds)
+
+    def sf(self, x, *args, **kwds):
+        """The upper tail 1 - F(x), with its relative precision far out."""
+        return self._direct("sf", x, args, kwds)
+
+    def logcdf(self, x, *args, **kwds):
+        """The log of the lower tail, finite where F underflows."""
+        return self._direct("logcdf", x, args, kwds)
+
+    def logsf(self, x, *args, **kwds):
+        """The log of the upper tail, finite where it underflows."""
+        return self._direct("logsf", x, args, kwds)
+
+    def ppf(self, q, *args, **kwds):
+        """The quantile of the lower tail; 0 and 1 give the support's ends."""
+        return self._direct("ppf", q, args, kwds)
+
+    def isf(self, q, *args, **kwds):
+        """The quantile of the upper tail, accurate for q far below 1e-16."""
+        return self._direct("isf", q, args, kwds)
+
+    def loginterval(self, lo, hi, *args, **kwds):
+        """log(F(hi) - F(lo)), the log of the probability of (lo, hi],
+        accurate where both ends lie far in one tail."""
+        shapes, loc, scale = self._parse_args(*args, **kwds)
+        out = self._ufunc("loginterval")(_as_float(lo), _as_float(hi), self._xi(shapes), _as_float(loc),
+                                         _as_float(scale))
+        return out[()] if np.ndim(out) == 0 else out
+
+
+class genextreme_gen(_ExtremeValue, type(_stats.genextreme)):
+    """The generalized extreme-value distribution, a drop-in for
+    scipy.stats.genextreme: shape c = -xi (SciPy's sign; vorn.dist.gev_*
+    take xi as Coles and evd do), F(x) = exp(-(1 - c z)**(1/c)).
+
+        >>> from vorn.stats import genextreme
+        >>> genextreme.logsf(800.0, 1e-12)       # SciPy: -inf
+        -800.00000032
+    """
+
+    _family = "gev"
+    _sign = -1.0
+
+
+class genpareto_gen(_ExtremeValue, type(_stats.genpareto)):
+    """The generalized Pareto distribution, a drop-in for
+    scipy.stats.genpareto: shape c = xi, F(x) = 1 - (1 + c z)**(-1/c)."""
+
+    _family = "gpd"
+    _sign = 1.0
+
+
+class gumbel_r_gen(_ExtremeValue, type(_stats.gumbel_r)):
+    """The Gumbel distribution (the GEV at xi = 0), a drop-in for
+    scipy.stats.gumbel_r: F(x) = exp(-exp(-z))."""
+
+    _family = "gev"
+
+    # No shape: SciPy reads the shapes from these signatures.
+    def _pdf(self, x):
+        return self._standard("pdf", x, ())
+
+    def _logpdf(self, x):
+        return self._standard("logpdf", x, ())
+
+    def _cdf(self, x):
+        return self._standard("cdf", x, ())
+
+    def _sf(self, x):
+        return self._standard("sf", x, ())
+
+    def _logcdf(self, x):
+        return self._standard("logcdf", x, ())
+
+    def _logsf(self, x):
+        return self._standard("logsf", x, ())
+
+    def _ppf(self, q):
+        return self._standard("ppf", q, ())
+
+    def _isf(self, q):
+        return self._standard("isf", q, ())
+
+
+genextreme = genextreme_gen(name="genextreme")
+genpareto = genpareto_gen(a=0.0, name="genpareto")
+gumbel_r = gumbel_r_gen(name="gumbel_r")

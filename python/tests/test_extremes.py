@@ -1,0 +1,133 @@
+"""vorn.dist's GEV and GPD ufuncs: each the C++ scalar function bit for bit
+(through the C functions of vorn.capi), close to mpmath through xi = 0 and
+in the far tails, with the semantics of the C++ API; and vorn.stats'
+genextreme, genpareto and gumbel_r as drop-ins for SciPy's."""
+
+import math
+
+import mpmath
+import numpy as np
+import pytest
+
+import vorn.capi
+import vorn.dist as d
+
+FUNCTIONS = ("pdf", "logpdf", "cdf", "sf", "logcdf", "logsf", "ppf", "isf", "ppf_from_log", "isf_from_log")
+SHAPES = (0.0, 5e-324, -5e-324, 1e-300, -1e-17, 1e-8, -0.3, 0.3, -1.0, -2.5, 4.0)
+
+
+def grid(name):
+    xs = [-1e6, -40.0, -3.0, -0.5, 0.0, 1e-300, 0.25, 1.0, 7.5, 40.0, 800.0, 1e10, 1e300, np.inf, -np.inf]
+    if name in ("ppf", "isf"):
+        xs = [0.0, 1e-300, 1e-8, 0.3, 0.5, 1 - 1e-12, 1.0, 1.5]
+    elif name.endswith("_from_log"):
+        xs = [-np.inf, -1e6, -800.0, -1.0, -1e-20, 0.0, 0.5]
+    x, xi, loc, s = np.meshgrid(xs, SHAPES, [0.0, -2.0], [1.0, 0.5, 0.0, -1.0], indexing="ij")
+    return x.ravel(), xi.ravel(), loc.ravel(), s.ravel()
+
+
+@pytest.mark.parametrize("family", ["gev", "gpd"])
+def test_ufuncs_are_the_scalar_functions(family):
+    for name in FUNCTIONS + ("loginterval",):
+        ufunc = getattr(d, f"{family}_{name}")
+        scalar = vorn.capi.ctypes_function(f"{family}_{name}")
+        if name == "loginterval":
+            x, xi, loc, s = grid("cdf")
+            with np.errstate(all="ignore"):
+                args = (x, x + np.abs(x) * 1e-6 + 0.5, xi, loc, s)
+        else:
+            args = grid(name)
+        with np.errstate(all="ignore"):
+            got = ufunc(*args)
+        want = np.array([scalar(*map(float, p)) for p in zip(*args)])
+        np.testing.assert_array_equal(got.view(np.uint64), want.view(np.uint64), err_msg=f"{family}_{name}")
+
+
+def exact(family, name, x, xi, loc=0.0, s=1.0):
+    mpmath.mp.prec = 300
+    z = (mpmath.mpf(x) - loc) / s
+    xi = mpmath.mpf(xi)
+    y = z if xi == 0 else mpmath.log1p(xi * z) / xi
+    if family == "gev":
+        u = mpmath.exp(-y)
+        return {"cdf": mpmath.exp(-u), "sf": -mpmath.expm1(-u), "logcdf": -u,
+                "logsf": mpmath.log(-mpmath.expm1(-u))}[name]
+    return {"cdf": -mpmath.expm1(-y), "sf": mpmath.exp(-y), "logsf": -y}[name]
+
+
+@pytest.mark.parametrize("xi", [0.0, 1e-300, -1e-300, 1e-17, -1e-17, 1e-12, -1e-12, 1e-8, -1e-8])
+def test_far_tails_through_zero_shape(xi):
+    # Where the peers measured give 0 or -inf: within a few ulps of mpmath.
+    for family, name, x in (("gev", "sf", 40.0), ("gev", "logsf", 800.0), ("gev", "logcdf", -30.0),
+                            ("gpd", "sf", 700.0), ("gpd", "logsf", 1e5)):
+        got = getattr(d, f"{family}_{name}")(x, xi, 0.0, 1.0)
+        want = float(exact(family, name, x, xi))
+        assert got == pytest.approx(want, rel=4e-16, abs=0.0), (family, name, x, xi)
+
+
+def test_semantics():
+    for family in ("gev", "gpd"):
+        f = getattr(d, f"{family}_cdf")
+        assert np.isnan(f(1.0, 0.1, 0.0, 0.0)) and np.isnan(f(1.0, 0.1, 0.0, -1.0))
+        assert np.isnan(f(1.0, np.inf, 0.0, 1.0)) and np.isnan(f(np.nan, 0.1, 0.0, 1.0))
+        assert f(np.inf, 0.1, 0.0, 1.0) == 1.0 and f(-np.inf, 0.1, 0.0, 1.0) == 0.0
+        # The end of a negative shape, loc - scale/xi = 5 here.
+        assert f(5.0, -0.5, 1.0, 2.0) == 1.0
+        assert getattr(d, f"{family}_ppf")(1.0, -0.5, 1.0, 2.0) == 5.0
+        assert getattr(d, f"{family}_pdf")(2.0, -2.0, 1.0, 2.0) == np.inf  # end 1 + 2/2
+        # float32 in, float32 out, computed in float64.
+        assert f(np.float32([1.0]), np.float32(0.1), np.float32(0.0), np.float32(1.0)).dtype == np.float32
+    assert d.gev_ppf(0.0, 0.5, 1.0, 2.0) == -3.0 and d.gpd_ppf(0.0, 0.5, 1.0, 2.0) == 1.0
+    assert "xi, loc and scale" in d.gev_cdf.__doc__
+
+
+# --- vorn.stats ---
+
+scipy_stats = pytest.importorskip("scipy.stats")
+
+
+def test_stats_match_scipy_where_it_is_accurate():
+    from vorn.stats import genextreme, genpareto, gumbel_r
+    rng = np.random.default_rng(3)
+    c = rng.uniform(-0.8, 0.8, 500)
+    loc = rng.uniform(-2, 2, 500)
+    scale = rng.uniform(0.5, 3, 500)
+    p = rng.uniform(0.05, 0.95, 500)
+    for ours, theirs, shape in ((genextreme, scipy_stats.genextreme, (c,)), (genpareto, scipy_stats.genpareto, (c,)),
+                                (gumbel_r, scipy_stats.gumbel_r, ())):
+        x = theirs.ppf(p, *shape, loc=loc, scale=scale)
+        np.testing.assert_allclose(ours.ppf(p, *shape, loc=loc, scale=scale), x, rtol=1e-12)
+        for name in ("pdf", "logpdf", "cdf", "sf", "logcdf", "logsf"):
+            np.testing.assert_allclose(getattr(ours, name)(x, *shape, loc=loc, scale=scale),
+                                       getattr(theirs, name)(x, *shape, loc=loc, scale=scale), rtol=1e-11,
+                                       err_msg=f"{ours.name}.{name}")
+        frozen = ours(*shape, loc=1.0, scale=2.0) if shape == () else ours(0.2, loc=1.0, scale=2.0)
+        assert frozen.mean() == pytest.approx(theirs(*(() if shape == () else (0.2,)), loc=1.0, scale=2.0).mean())
+
+
+def test_stats_sign_and_far_tails():
+    from vorn.stats import genextreme, genpareto, gumbel_r
+    # SciPy's genextreme takes c = -xi.
+    assert genextreme.cdf(1.3, 0.25) == d.gev_cdf(1.3, -0.25, 0.0, 1.0)
+    assert genpareto.cdf(1.3, 0.25) == d.gpd_cdf(1.3, 0.25, 0.0, 1.0)
+    assert gumbel_r.sf(2.0, loc=1.0, scale=3.0) == d.gev_sf(2.0, 0.0, 1.0, 3.0)
+    for c in (0.0, 1e-17, -1e-17, 1e-12, -1e-12, 1e-8):
+        assert scipy_stats.genextreme.logsf(800.0, c) == -np.inf
+        assert genextreme.logsf(800.0, c) == pytest.approx(float(exact("gev", "logsf", 800.0, -c)), rel=4e-16)
+    assert genpareto.logsf(1e300, 0.5) == pytest.approx(-2 * math.log1p(0.5e300), rel=1e-15)
+
+
+def test_fit_honours_fixed_parameters_and_is_no_worse():
+    from vorn.stats import genextreme, genpareto
+    rng = np.random.default_rng(7)
+    data = scipy_stats.genextreme.rvs(-0.15, loc=20.0, scale=4.0, size=300, random_state=rng)
+    for ours, theirs, sample in ((genextreme, scipy_stats.genextreme, data),
+                                 (genpareto, scipy_stats.genpareto, data - data.min() + 0.01)):
+        mine = ours.fit(sample)
+        scipys = theirs.fit(sample)
+        assert ours.logpdf(sample, *mine).sum() >= theirs.logpdf(sample, *scipys).sum() - 1e-9
+        c, loc, scale = ours.fit(sample, floc=0.0) if ours is genpareto else ours.fit(sample, fc=-0.1, fscale=4.0)
+        if ours is genpareto:
+            assert loc == 0.0
+        else:
+            assert (c, scale) == (-0.1, 4.0)
