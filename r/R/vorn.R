@@ -43,3 +43,43 @@ pgumbel2_interval <- function(lower, upper, a, b, log.p = FALSE) {
 pfrechet_interval <- function(lower, upper, loc = 0, scale = 1, shape = 1, log.p = FALSE) {
     .Call(C_pfrechet_interval, lower, upper, loc, scale, shape, log.p)
 }
+
+dgev <- function(x, loc = 0, scale = 1, shape = 0, log = FALSE) {
+    .Call(C_dgev, x, loc, scale, shape, log)
+}
+
+pgev <- function(q, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE) {
+    .Call(C_pgev, q, loc, scale, shape, lower.tail, log.p)
+}
+
+qgev <- function(p, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE) {
+    .Call(C_qgev, p, loc, scale, shape, lower.tail, log.p)
+}
+
+rgev <- function(n, loc = 0, scale = 1, shape = 0) {
+    .Call(C_rgev, n, loc, scale, shape)
+}
+
+pgev_interval <- function(lower, upper, loc = 0, scale = 1, shape = 0, log.p = FALSE) {
+    .Call(C_pgev_interval, lower, upper, loc, scale, shape, log.p)
+}
+
+dgpd <- function(x, loc = 0, scale = 1, shape = 0, log = FALSE) {
+    .Call(C_dgpd, x, loc, scale, shape, log)
+}
+
+pgpd <- function(q, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE) {
+    .Call(C_pgpd, q, loc, scale, shape, lower.tail, log.p)
+}
+
+qgpd <- function(p, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE) {
+    .Call(C_qgpd, p, loc, scale, shape, lower.tail, log.p)
+}
+
+rgpd <- function(n, loc = 0, scale = 1, shape = 0) {
+    .Call(C_rgpd, n, loc, scale, shape)
+}
+
+pgpd_interval <- function(lower, upper, loc = 0, scale = 1, shape = 0, log.p = FALSE) {
+    .Call(C_pgpd_interval, lower, upper, loc, scale, shape, log.p)
+}

@@ -16,6 +16,16 @@ static const R_CallMethodDef call_methods[] = {
     {"rfrechet", (DL_FUNC)&vorn_rfrechet, 4},
     {"pgumbel2_interval", (DL_FUNC)&vorn_pgumbel2_interval, 5},
     {"pfrechet_interval", (DL_FUNC)&vorn_pfrechet_interval, 6},
+    {"dgev", (DL_FUNC)&vorn_dgev, 5},
+    {"pgev", (DL_FUNC)&vorn_pgev, 6},
+    {"qgev", (DL_FUNC)&vorn_qgev, 6},
+    {"rgev", (DL_FUNC)&vorn_rgev, 4},
+    {"pgev_interval", (DL_FUNC)&vorn_pgev_interval, 6},
+    {"dgpd", (DL_FUNC)&vorn_dgpd, 5},
+    {"pgpd", (DL_FUNC)&vorn_pgpd, 6},
+    {"qgpd", (DL_FUNC)&vorn_qgpd, 6},
+    {"rgpd", (DL_FUNC)&vorn_rgpd, 4},
+    {"pgpd_interval", (DL_FUNC)&vorn_pgpd_interval, 6},
     {NULL, NULL, 0},
 };
 

@@ -8,6 +8,7 @@
 #  define VORN_REPORT(text) REprintf("%s", text)
 #endif
 
+#include <vorn/extremes.hpp>
 #include <vorn/gumbel2.hpp>
 
 namespace {
@@ -33,6 +34,28 @@ const Kernel4 kKernels4[] = {
     f::apply<f::Function::ppf>,          f::apply<f::Function::isf>,     f::apply<f::Function::ppf_from_log>,
     f::apply<f::Function::isf_from_log>,
 };
+
+const Kernel4 kGev[] = {
+    vorn::gev::apply<vorn::gev::Function::pdf>,     vorn::gev::apply<vorn::gev::Function::log_pdf>,
+    vorn::gev::apply<vorn::gev::Function::cdf>,     vorn::gev::apply<vorn::gev::Function::sf>,
+    vorn::gev::apply<vorn::gev::Function::log_cdf>, vorn::gev::apply<vorn::gev::Function::log_sf>,
+    vorn::gev::apply<vorn::gev::Function::ppf>,     vorn::gev::apply<vorn::gev::Function::isf>,
+    vorn::gev::apply<vorn::gev::Function::ppf_from_log>, vorn::gev::apply<vorn::gev::Function::isf_from_log>,
+};
+
+const Kernel4 kGpd[] = {
+    vorn::gpd::apply<vorn::gpd::Function::pdf>,     vorn::gpd::apply<vorn::gpd::Function::log_pdf>,
+    vorn::gpd::apply<vorn::gpd::Function::cdf>,     vorn::gpd::apply<vorn::gpd::Function::sf>,
+    vorn::gpd::apply<vorn::gpd::Function::log_cdf>, vorn::gpd::apply<vorn::gpd::Function::log_sf>,
+    vorn::gpd::apply<vorn::gpd::Function::ppf>,     vorn::gpd::apply<vorn::gpd::Function::isf>,
+    vorn::gpd::apply<vorn::gpd::Function::ppf_from_log>, vorn::gpd::apply<vorn::gpd::Function::isf_from_log>,
+};
+
+static_assert(sizeof kGev / sizeof kGev[0] == VORN_R_LOG_INTERVAL && sizeof kGpd / sizeof kGpd[0] == VORN_R_LOG_INTERVAL,
+              "a kernel for each function of kernels.h");
+static_assert(static_cast<int>(vorn::gev::Function::isf_from_log) == VORN_R_ISF_FROM_LOG &&
+                  static_cast<int>(vorn::gpd::Function::isf_from_log) == VORN_R_ISF_FROM_LOG,
+              "kernels.h numbers the functions as vorn::gev's and vorn::gpd's Function do");
 
 static_assert(sizeof kKernels3 / sizeof kKernels3[0] == VORN_R_LOG_INTERVAL, "a kernel for each function of kernels.h");
 static_assert(sizeof kKernels4 / sizeof kKernels4[0] == VORN_R_LOG_INTERVAL, "a kernel for each function of kernels.h");
@@ -63,4 +86,23 @@ extern "C" void VORN_R_INTERVAL5(ptrdiff_t n, const double* lo, ptrdiff_t lo_ste
                                  const double* scale, ptrdiff_t scale_step, double* out) {
     f::log_interval(n, lo, lo_step, hi, hi_step, shape, shape_step, loc, loc_step, scale, scale_step, out,
                     sizeof(double));
+}
+
+extern "C" void VORN_R_EV_KERNEL(int family, int function, ptrdiff_t n, const double* x, ptrdiff_t x_step,
+                                 const double* shape, ptrdiff_t shape_step, const double* loc, ptrdiff_t loc_step,
+                                 const double* scale, ptrdiff_t scale_step, double* out) {
+    const Kernel4* table = family == VORN_R_GEV ? kGev : kGpd;
+    table[function](n, x, x_step, shape, shape_step, loc, loc_step, scale, scale_step, out, sizeof(double));
+}
+
+extern "C" void VORN_R_EV_INTERVAL(int family, ptrdiff_t n, const double* lo, ptrdiff_t lo_step, const double* hi,
+                                   ptrdiff_t hi_step, const double* shape, ptrdiff_t shape_step, const double* loc,
+                                   ptrdiff_t loc_step, const double* scale, ptrdiff_t scale_step, double* out) {
+    if (family == VORN_R_GEV) {
+        vorn::gev::log_interval(n, lo, lo_step, hi, hi_step, shape, shape_step, loc, loc_step, scale, scale_step, out,
+                                sizeof(double));
+    } else {
+        vorn::gpd::log_interval(n, lo, lo_step, hi, hi_step, shape, shape_step, loc, loc_step, scale, scale_step, out,
+                                sizeof(double));
+    }
 }

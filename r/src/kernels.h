@@ -12,13 +12,16 @@
 #  define VORN_R_KERNEL4 vorn_r_kernel4
 #  define VORN_R_INTERVAL4 vorn_r_interval4
 #  define VORN_R_INTERVAL5 vorn_r_interval5
+#  define VORN_R_EV_KERNEL vorn_r_ev_kernel
+#  define VORN_R_EV_INTERVAL vorn_r_ev_interval
 #endif
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* The distribution's functions, in the order of vorn::frechet::Function. */
+/* The distribution's functions, in the order of vorn::frechet::Function
+ * (and of vorn::gev's and vorn::gpd's). */
 enum {
     VORN_R_PDF,
     VORN_R_LOG_PDF,
@@ -53,6 +56,19 @@ void VORN_R_INTERVAL4(ptrdiff_t n, const double *lo, ptrdiff_t lo_step, const do
 void VORN_R_INTERVAL5(ptrdiff_t n, const double *lo, ptrdiff_t lo_step, const double *hi, ptrdiff_t hi_step,
                       const double *shape, ptrdiff_t shape_step, const double *loc, ptrdiff_t loc_step,
                       const double *scale, ptrdiff_t scale_step, double *out);
+
+/* The extreme-value families of VORN_R_EV_KERNEL and VORN_R_EV_INTERVAL. */
+enum { VORN_R_GEV = 1, VORN_R_GPD = 2 };
+
+/* n points of a GEV or GPD function (family VORN_R_GEV or VORN_R_GPD):
+ * out[i] = f(x[i], shape[i], loc[i], scale[i]); and n intervals, out[i] =
+ * log(F(hi[i]) - F(lo[i])). */
+void VORN_R_EV_KERNEL(int family, int function, ptrdiff_t n, const double *x, ptrdiff_t x_step, const double *shape,
+                      ptrdiff_t shape_step, const double *loc, ptrdiff_t loc_step, const double *scale,
+                      ptrdiff_t scale_step, double *out);
+void VORN_R_EV_INTERVAL(int family, ptrdiff_t n, const double *lo, ptrdiff_t lo_step, const double *hi,
+                        ptrdiff_t hi_step, const double *shape, ptrdiff_t shape_step, const double *loc,
+                        ptrdiff_t loc_step, const double *scale, ptrdiff_t scale_step, double *out);
 
 #ifdef __cplusplus
 }

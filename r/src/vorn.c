@@ -1,4 +1,4 @@
-/* The d, p, q and r functions of the type-2 Gumbel and the Frechet
+/* The d, p, q and r functions of the type-2 Gumbel, Frechet, GEV and GPD
  * distributions: base R's conventions around the library's kernels.
  *
  * As base R's d/p/q functions do: the numeric arguments are recycled to the
@@ -130,8 +130,18 @@ static int mark_nans(double *out, R_xlen_t m, const argument *args, int count) {
  * R's (x, loc, scale, shape), which the kernel takes as (x, shape, loc,
  * scale); for the intervals, of (lo, hi, a, b) or (lo, hi, loc, scale,
  * shape). */
-static void kernel(int function, int count, const argument *args, R_xlen_t m, double *out) {
-    if (function == VORN_R_LOG_INTERVAL) {
+static void kernel(int family, int function, int count, const argument *args, R_xlen_t m, double *out) {
+    if (family != 0) {
+        /* R's (x, loc, scale, shape), or (lo, hi, loc, scale, shape). */
+        if (function == VORN_R_LOG_INTERVAL) {
+            vorn_r_ev_interval(family, (ptrdiff_t)m, args[0].chunk, args[0].step, args[1].chunk, args[1].step,
+                               args[4].chunk, args[4].step, args[2].chunk, args[2].step, args[3].chunk, args[3].step,
+                               out);
+        } else {
+            vorn_r_ev_kernel(family, function, (ptrdiff_t)m, args[0].chunk, args[0].step, args[3].chunk, args[3].step,
+                             args[1].chunk, args[1].step, args[2].chunk, args[2].step, out);
+        }
+    } else if (function == VORN_R_LOG_INTERVAL) {
         if (count == 4) {
             vorn_r_interval4((ptrdiff_t)m, args[0].chunk, args[0].step, args[1].chunk, args[1].step, args[2].chunk,
                              args[2].step, args[3].chunk, args[3].step, out);
@@ -148,9 +158,10 @@ static void kernel(int function, int count, const argument *args, R_xlen_t m, do
     }
 }
 
-/* A function at the recycled points of count numeric arguments, and where
- * exponentiate is set, e to the power of each value. */
-static SEXP evaluate_as(int function, const SEXP *originals, int count, int exponentiate) {
+/* A function at the recycled points of count numeric arguments (of the
+ * type-2 Gumbel or Frechet distribution for family 0, else of the GEV or
+ * GPD), and where exponentiate is set, e to the power of each value. */
+static SEXP evaluate_as(int family, int function, const SEXP *originals, int count, int exponentiate) {
     argument args[5];
     SEXP held = PROTECT(allocVector(VECSXP, count));
     const R_xlen_t n = prepare(held, originals, args, count);
@@ -163,7 +174,7 @@ static SEXP evaluate_as(int function, const SEXP *originals, int count, int expo
         for (int k = 0; k < count; ++k) {
             place(&args[k], i, m);
         }
-        kernel(function, count, args, m, out + i);
+        kernel(family, function, count, args, m, out + i);
         produced |= mark_nans(out + i, m, args, count);
         for (R_xlen_t j = 0; exponentiate && j < m; ++j) {
             out[i + j] = exp(out[i + j]); /* NA and NaN stay */
@@ -186,7 +197,7 @@ static SEXP evaluate_as(int function, const SEXP *originals, int count, int expo
 }
 
 static SEXP evaluate(int function, const SEXP *originals, int count) {
-    return evaluate_as(function, originals, count, 0);
+    return evaluate_as(0, function, originals, count, 0);
 }
 
 static int density_function(SEXP log) {
@@ -239,12 +250,12 @@ SEXP vorn_qfrechet(SEXP p, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SE
  * where it keeps its digits with both ends far in one tail. */
 SEXP vorn_pgumbel2_interval(SEXP lower, SEXP upper, SEXP a, SEXP b, SEXP log_p) {
     const SEXP args[4] = {lower, upper, a, b};
-    return evaluate_as(VORN_R_LOG_INTERVAL, args, 4, !flag(log_p, "log.p"));
+    return evaluate_as(0, VORN_R_LOG_INTERVAL, args, 4, !flag(log_p, "log.p"));
 }
 
 SEXP vorn_pfrechet_interval(SEXP lower, SEXP upper, SEXP loc, SEXP scale, SEXP shape, SEXP log_p) {
     const SEXP args[5] = {lower, upper, loc, scale, shape};
-    return evaluate_as(VORN_R_LOG_INTERVAL, args, 5, !flag(log_p, "log.p"));
+    return evaluate_as(0, VORN_R_LOG_INTERVAL, args, 5, !flag(log_p, "log.p"));
 }
 
 /* The number of variates, as base R's r functions read n: its length where
@@ -266,7 +277,7 @@ static R_xlen_t variates(SEXP n) {
 /* n variates by inversion, x = the lower tail's quantile at a uniform draw
  * from R's generator: one draw a variate, in order.  Parameters of length
  * zero give NA, and a NaN variate the warning "NAs produced". */
-static SEXP draw(SEXP n, const SEXP *parameters, int count) {
+static SEXP draw(int family, SEXP n, const SEXP *parameters, int count) {
     const R_xlen_t size = variates(n);
     argument args[4];
     SEXP held = PROTECT(allocVector(VECSXP, count));
@@ -309,7 +320,7 @@ static SEXP draw(SEXP n, const SEXP *parameters, int count) {
         for (int k = 1; k < count; ++k) {
             place(&args[k], i, m);
         }
-        kernel(VORN_R_PPF, count, args, m, out + i);
+        kernel(family, VORN_R_PPF, count, args, m, out + i);
         for (R_xlen_t j = 0; j < m; ++j) {
             produced |= ISNAN(out[i + j]);
         }
@@ -329,10 +340,61 @@ static SEXP draw(SEXP n, const SEXP *parameters, int count) {
 
 SEXP vorn_rgumbel2(SEXP n, SEXP a, SEXP b) {
     const SEXP parameters[2] = {a, b};
-    return draw(n, parameters, 3);
+    return draw(0, n, parameters, 3);
 }
 
 SEXP vorn_rfrechet(SEXP n, SEXP loc, SEXP scale, SEXP shape) {
     const SEXP parameters[3] = {loc, scale, shape};
-    return draw(n, parameters, 4);
+    return draw(0, n, parameters, 4);
+}
+
+/* The GEV and the GPD, with evd's arguments (loc, scale, shape). */
+SEXP vorn_dgev(SEXP x, SEXP loc, SEXP scale, SEXP shape, SEXP log) {
+    const SEXP args[4] = {x, loc, scale, shape};
+    return evaluate_as(VORN_R_GEV, density_function(log), args, 4, 0);
+}
+
+SEXP vorn_pgev(SEXP q, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p) {
+    const SEXP args[4] = {q, loc, scale, shape};
+    return evaluate_as(VORN_R_GEV, tail_function(lower_tail, log_p), args, 4, 0);
+}
+
+SEXP vorn_qgev(SEXP p, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p) {
+    const SEXP args[4] = {p, loc, scale, shape};
+    return evaluate_as(VORN_R_GEV, quantile_function(lower_tail, log_p), args, 4, 0);
+}
+
+SEXP vorn_rgev(SEXP n, SEXP loc, SEXP scale, SEXP shape) {
+    const SEXP parameters[3] = {loc, scale, shape};
+    return draw(VORN_R_GEV, n, parameters, 4);
+}
+
+SEXP vorn_pgev_interval(SEXP lower, SEXP upper, SEXP loc, SEXP scale, SEXP shape, SEXP log_p) {
+    const SEXP args[5] = {lower, upper, loc, scale, shape};
+    return evaluate_as(VORN_R_GEV, VORN_R_LOG_INTERVAL, args, 5, !flag(log_p, "log.p"));
+}
+
+SEXP vorn_dgpd(SEXP x, SEXP loc, SEXP scale, SEXP shape, SEXP log) {
+    const SEXP args[4] = {x, loc, scale, shape};
+    return evaluate_as(VORN_R_GPD, density_function(log), args, 4, 0);
+}
+
+SEXP vorn_pgpd(SEXP q, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p) {
+    const SEXP args[4] = {q, loc, scale, shape};
+    return evaluate_as(VORN_R_GPD, tail_function(lower_tail, log_p), args, 4, 0);
+}
+
+SEXP vorn_qgpd(SEXP p, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p) {
+    const SEXP args[4] = {p, loc, scale, shape};
+    return evaluate_as(VORN_R_GPD, quantile_function(lower_tail, log_p), args, 4, 0);
+}
+
+SEXP vorn_rgpd(SEXP n, SEXP loc, SEXP scale, SEXP shape) {
+    const SEXP parameters[3] = {loc, scale, shape};
+    return draw(VORN_R_GPD, n, parameters, 4);
+}
+
+SEXP vorn_pgpd_interval(SEXP lower, SEXP upper, SEXP loc, SEXP scale, SEXP shape, SEXP log_p) {
+    const SEXP args[5] = {lower, upper, loc, scale, shape};
+    return evaluate_as(VORN_R_GPD, VORN_R_LOG_INTERVAL, args, 5, !flag(log_p, "log.p"));
 }
