@@ -1,6 +1,6 @@
 // The same bits on every platform: a fixed sweep of the twenty
-// distribution functions of <vorn/gumbel2.hpp> (and the two log
-// intervals), over the whole binary64 range of every argument and the
+// distribution functions of <vorn/gumbel2.hpp>, the twenty of
+// <vorn/extremes.hpp> (and the four log intervals), over the whole binary64 range of every argument and the
 // special values, folded into one digest a function, against the digests
 // of tests/data/sweep_digest.txt.  CI runs it on every target it builds
 // (x86-64 under each VORN_SIMD, i686 with SSE2 and with the x87, AArch64,
@@ -23,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <vorn/extremes.hpp>
 #include <vorn/gumbel2.hpp>
 
 namespace {
@@ -88,7 +89,7 @@ constexpr std::size_t kSpecials = sizeof kSpecial / sizeof kSpecial[0];
 // 2^+-30, scales and factors over the whole range; locations 0, or x's
 // exponent moved down or up.  Every 61st value of each is special.
 struct Sweep {
-    std::vector<double> x, p, lp, a, b, loc;
+    std::vector<double> x, p, lp, a, b, loc, xi;
 };
 
 Sweep make_sweep() {
@@ -114,6 +115,9 @@ Sweep make_sweep() {
         s.a.push_back(i % 61 == 3 ? from_bits(kSpecial[(i / 61) % kSpecials]) : a);
         s.b.push_back(i % 61 == 4 ? from_bits(kSpecial[(i / 61) % kSpecials]) : b);
         s.loc.push_back(i % 61 == 5 ? from_bits(kSpecial[(i / 61) % kSpecials]) : loc);
+        // The extreme-value shapes: a of either sign, 0, and a tiny.
+        const double xi = i % 13 == 0 ? 0.0 : (i % 2 == 0 ? -1.0 : 1.0) * (i % 5 == 2 ? a * 0x1p-60 : a);
+        s.xi.push_back(i % 61 == 6 ? from_bits(kSpecial[(i / 61) % kSpecials]) : xi);
     }
     return s;
 }
@@ -180,6 +184,35 @@ const FrechetRow kFrechet[] = {
     {"frechet.isf_from_log", f::isf_from_log, f::apply<FF::isf_from_log>, &Sweep::lp},
 };
 
+namespace ge = vorn::gev;
+namespace gp = vorn::gpd;
+using EF = ge::Function;
+using PF = gp::Function;
+
+// The GEV's and GPD's, at (x, xi, loc, b) for a scale.
+const FrechetRow kExtremes[] = {
+    {"gev.pdf", ge::pdf, ge::apply<EF::pdf>, &Sweep::x},
+    {"gev.log_pdf", ge::log_pdf, ge::apply<EF::log_pdf>, &Sweep::x},
+    {"gev.cdf", ge::cdf, ge::apply<EF::cdf>, &Sweep::x},
+    {"gev.sf", ge::sf, ge::apply<EF::sf>, &Sweep::x},
+    {"gev.log_cdf", ge::log_cdf, ge::apply<EF::log_cdf>, &Sweep::x},
+    {"gev.log_sf", ge::log_sf, ge::apply<EF::log_sf>, &Sweep::x},
+    {"gev.ppf", ge::ppf, ge::apply<EF::ppf>, &Sweep::p},
+    {"gev.isf", ge::isf, ge::apply<EF::isf>, &Sweep::p},
+    {"gev.ppf_from_log", ge::ppf_from_log, ge::apply<EF::ppf_from_log>, &Sweep::lp},
+    {"gev.isf_from_log", ge::isf_from_log, ge::apply<EF::isf_from_log>, &Sweep::lp},
+    {"gpd.pdf", gp::pdf, gp::apply<PF::pdf>, &Sweep::x},
+    {"gpd.log_pdf", gp::log_pdf, gp::apply<PF::log_pdf>, &Sweep::x},
+    {"gpd.cdf", gp::cdf, gp::apply<PF::cdf>, &Sweep::x},
+    {"gpd.sf", gp::sf, gp::apply<PF::sf>, &Sweep::x},
+    {"gpd.log_cdf", gp::log_cdf, gp::apply<PF::log_cdf>, &Sweep::x},
+    {"gpd.log_sf", gp::log_sf, gp::apply<PF::log_sf>, &Sweep::x},
+    {"gpd.ppf", gp::ppf, gp::apply<PF::ppf>, &Sweep::p},
+    {"gpd.isf", gp::isf, gp::apply<PF::isf>, &Sweep::p},
+    {"gpd.ppf_from_log", gp::ppf_from_log, gp::apply<PF::ppf_from_log>, &Sweep::lp},
+    {"gpd.isf_from_log", gp::isf_from_log, gp::apply<PF::isf_from_log>, &Sweep::lp},
+};
+
 // Each function's digest, the array forms checked against the scalar calls.
 std::map<std::string, std::uint64_t> compute(const Sweep& s) {
     std::map<std::string, std::uint64_t> out;
@@ -203,6 +236,23 @@ std::map<std::string, std::uint64_t> compute(const Sweep& s) {
         EXPECT_EQ(digest(array), digest(scalar)) << r.name << ": the array form is not the scalar calls";
         out[r.name] = digest(scalar);
     }
+    for (const FrechetRow& r : kExtremes) {
+        const std::vector<double>& v = s.*r.first;
+        for (std::size_t i = 0; i < kPoints; ++i) {
+            scalar[i] = r.scalar(v[i], s.xi[i], s.loc[i], s.b[i]);
+        }
+        r.array(n, v.data(), s.xi.data(), s.loc.data(), s.b.data(), array.data());
+        EXPECT_EQ(digest(array), digest(scalar)) << r.name << ": the array form is not the scalar calls";
+        out[r.name] = digest(scalar);
+    }
+    // The GEV's and GPD's intervals: (x_i, x_i moved up], and (lp_i, x_i].
+    for (std::size_t i = 0; i < kPoints; ++i) {
+        const double hi = from_bits(bits_of(s.x[i]) + (1ULL << (i % 21)));
+        scalar[i] = ge::log_interval(s.x[i], hi, s.xi[i], s.loc[i], s.b[i]);
+        array[i] = gp::log_interval(s.lp[i], s.x[i], s.xi[i], s.loc[i], s.b[i]);
+    }
+    out["gev.log_interval"] = digest(scalar);
+    out["gpd.log_interval"] = digest(array);
     // The intervals (x_i, x_i moved up by up to 2^20 doubles] and (lp_i,
     // x_i] (the ends from bits, as the inputs).
     for (std::size_t i = 0; i < kPoints; ++i) {
