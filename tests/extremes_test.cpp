@@ -52,8 +52,8 @@ const Family kFamilies[] = {
      gp::log_interval},
 };
 
-const char* const kNames[] = {"pdf", "logpdf", "cdf",          "sf",           "logcdf",
-                              "logsf", "ppf",  "isf", "ppf_from_log", "isf_from_log"};
+const char* const kNames[] = {"pdf",   "logpdf", "cdf", "sf",           "logcdf",
+                              "logsf", "ppf",    "isf", "ppf_from_log", "isf_from_log"};
 
 enum { kPdf, kLogPdf, kCdf, kSf, kLogCdf, kLogSf, kPpf, kIsf, kPpfFromLog, kIsfFromLog };
 
@@ -134,12 +134,8 @@ TEST(Extremes, FarTailsWherePeersGiveZero) {
     EXPECT_NEAR(ge::sf(40.0, 1e-12, 0.0, 1.0) / 4.2483542586902724e-18, 1.0, 1e-15);
     EXPECT_EQ(ge::sf(800.0, 0.0, 0.0, 1.0), 0.0);  // e^-800 is below the subnormals
     // log sf(800) through xi = 0, against mpmath at 400 bits.
-    const double want[][2] = {{0.0, -800.0},
-                              {1e-17, -799.9999999999968},
-                              {-1e-17, -800.0000000000032},
-                              {1e-12, -799.99999968},
-                              {-1e-12, -800.00000032},
-                              {-1e-8, -800.0032000170668}};
+    const double want[][2] = {{0.0, -800.0},          {1e-17, -799.9999999999968}, {-1e-17, -800.0000000000032},
+                              {1e-12, -799.99999968}, {-1e-12, -800.00000032},     {-1e-8, -800.0032000170668}};
     for (const auto& w : want) {
         EXPECT_NEAR(ge::log_sf(800.0, w[0], 0.0, 1.0), w[1], 2e-13) << w[0];
     }
@@ -181,14 +177,14 @@ TEST(Extremes, LimitsOffTheSupport) {
         const double* want;
     };
     const Point points[] = {
-        {&kFamilies[0], -kInf, 0.0, 0.0, 1.0, kBelow},  {&kFamilies[0], kInf, 0.0, 0.0, 1.0, kAbove},
-        {&kFamilies[0], -2.5, 0.5, 0.0, 1.0, kBelow},   // end -2
-        {&kFamilies[0], -2.0, 0.5, 0.0, 1.0, kBelow},   // at it
-        {&kFamilies[0], 2.5, -0.5, 0.0, 1.0, kAbove},   // end 2
-        {&kFamilies[0], 1e308, -1e300, -1e308, 1e10, kAbove},
-        {&kFamilies[1], -1e-300, 0.3, 0.0, 1.0, kBelow}, {&kFamilies[1], -1e-300, -0.3, 0.0, 1.0, kBelow},
-        {&kFamilies[1], 0.0, 2.0, 1.0, 1.0, kBelow},     {&kFamilies[1], kInf, 0.3, 0.0, 1.0, kAbove},
-        {&kFamilies[1], 4.0, -0.5, 0.0, 1.0, kAbove},    {&kFamilies[1], -kInf, -0.5, 0.0, 1.0, kBelow},
+        {&kFamilies[0], -kInf, 0.0, 0.0, 1.0, kBelow},        {&kFamilies[0], kInf, 0.0, 0.0, 1.0, kAbove},
+        {&kFamilies[0], -2.5, 0.5, 0.0, 1.0, kBelow},  // end -2
+        {&kFamilies[0], -2.0, 0.5, 0.0, 1.0, kBelow},  // at it
+        {&kFamilies[0], 2.5, -0.5, 0.0, 1.0, kAbove},  // end 2
+        {&kFamilies[0], 1e308, -1e300, -1e308, 1e10, kAbove}, {&kFamilies[1], -1e-300, 0.3, 0.0, 1.0, kBelow},
+        {&kFamilies[1], -1e-300, -0.3, 0.0, 1.0, kBelow},     {&kFamilies[1], 0.0, 2.0, 1.0, 1.0, kBelow},
+        {&kFamilies[1], kInf, 0.3, 0.0, 1.0, kAbove},         {&kFamilies[1], 4.0, -0.5, 0.0, 1.0, kAbove},
+        {&kFamilies[1], -kInf, -0.5, 0.0, 1.0, kBelow},
     };
     for (const Point& p : points) {
         for (int k = 0; k <= kLogSf; ++k) {
@@ -393,8 +389,8 @@ TEST(Extremes, ArrayFormsGiveTheScalarBits) {
     check("gpd log interval", out, [&](std::size_t i) { return gp::log_interval(lo[i], hi[i], xi[i], loc[i], s[i]); });
     // A stride of 0 repeats one value; a stride of two doubles skips.
     const double one_xi = -0.3;
-    ge::apply<ge::Function::sf>(n / 2, x.data(), 2 * sizeof(double), &one_xi, 0, loc.data(), 0, s.data(), 0,
-                                out.data(), sizeof(double));
+    ge::apply<ge::Function::sf>(n / 2, x.data(), 2 * sizeof(double), &one_xi, 0, loc.data(), 0, s.data(), 0, out.data(),
+                                sizeof(double));
     for (std::size_t i = 0; i < count / 2; ++i) {
         EXPECT_TRUE(same_bits(out[i], ge::sf(x[2 * i], one_xi, loc[0], s[0]))) << i;
     }

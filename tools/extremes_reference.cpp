@@ -259,8 +259,8 @@ bool bounds(const Case& c, double* down, double* up) {
         last[0] = d;
         last[1] = u;
     }
-    std::fprintf(stderr, "extremes_reference: no agreement at %s %s %a %a\n", c.gpd ? "gpd" : "gev",
-                 kKindNames[c.kind], c.x, c.xi);
+    std::fprintf(stderr, "extremes_reference: no agreement at %s %s %a %a\n", c.gpd ? "gpd" : "gev", kKindNames[c.kind],
+                 c.x, c.xi);
     std::exit(1);
 }
 
@@ -282,9 +282,9 @@ double end_of(double xi, double loc, double s) {
 }
 
 std::vector<Case> cases() {
-    const double shapes[] = {0.0,   0x1p-1074, -0x1p-1074, 1e-310, -1e-310, 1e-300, -1e-300, 1e-17, -1e-17,
-                             1e-8,  -1e-8,     1e-3,       -1e-3,  0.1,     -0.1,    0.5,    -0.5,  1.0,
-                             -1.0,  2.0,       -2.0,       10.0,   -10.0,   1e10,    -1e10,  1e300, -1e300};
+    const double shapes[] = {0.0,  0x1p-1074, -0x1p-1074, 1e-310, -1e-310, 1e-300, -1e-300, 1e-17, -1e-17,
+                             1e-8, -1e-8,     1e-3,       -1e-3,  0.1,     -0.1,   0.5,     -0.5,  1.0,
+                             -1.0, 2.0,       -2.0,       10.0,   -10.0,   1e10,   -1e10,   1e300, -1e300};
     struct Frame {
         double loc, s;
     };

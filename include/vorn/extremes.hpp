@@ -128,7 +128,7 @@ inline void log_interval(std::ptrdiff_t n, const void* lo, std::ptrdiff_t lo_ste
                          std::ptrdiff_t loc_step, const void* s, std::ptrdiff_t s_step, void* out,
                          std::ptrdiff_t out_step) noexcept {
     dist::ev_array<dist::gev_log_interval, 5>(n, {lo, hi, xi, loc, s}, {lo_step, hi_step, xi_step, loc_step, s_step},
-                                             out, out_step);
+                                              out, out_step);
 }
 
 inline void log_interval(std::ptrdiff_t n, const double* lo, const double* hi, const double* xi, const double* loc,
@@ -147,8 +147,8 @@ template <Function F>
 inline void apply(std::ptrdiff_t n, const void* x, std::ptrdiff_t x_step, const void* xi, std::ptrdiff_t xi_step,
                   const void* loc, std::ptrdiff_t loc_step, const void* s, std::ptrdiff_t s_step, void* out,
                   std::ptrdiff_t out_step) noexcept {
-    dist::ev_array<dist::ev_kind<dist::gev, static_cast<int>(F)>, 4>(n, {x, xi, loc, s},
-                                                                      {x_step, xi_step, loc_step, s_step}, out, out_step);
+    dist::ev_array<dist::ev_kind<dist::gev, static_cast<int>(F)>, 4>(
+        n, {x, xi, loc, s}, {x_step, xi_step, loc_step, s_step}, out, out_step);
 }
 
 template <Function F>
@@ -203,7 +203,7 @@ inline void log_interval(std::ptrdiff_t n, const void* lo, std::ptrdiff_t lo_ste
                          std::ptrdiff_t loc_step, const void* s, std::ptrdiff_t s_step, void* out,
                          std::ptrdiff_t out_step) noexcept {
     dist::ev_array<dist::gpd_log_interval, 5>(n, {lo, hi, xi, loc, s}, {lo_step, hi_step, xi_step, loc_step, s_step},
-                                             out, out_step);
+                                              out, out_step);
 }
 
 inline void log_interval(std::ptrdiff_t n, const double* lo, const double* hi, const double* xi, const double* loc,
@@ -222,8 +222,8 @@ template <Function F>
 inline void apply(std::ptrdiff_t n, const void* x, std::ptrdiff_t x_step, const void* xi, std::ptrdiff_t xi_step,
                   const void* loc, std::ptrdiff_t loc_step, const void* s, std::ptrdiff_t s_step, void* out,
                   std::ptrdiff_t out_step) noexcept {
-    dist::ev_array<dist::ev_kind<dist::gpd, static_cast<int>(F)>, 4>(n, {x, xi, loc, s},
-                                                                      {x_step, xi_step, loc_step, s_step}, out, out_step);
+    dist::ev_array<dist::ev_kind<dist::gpd, static_cast<int>(F)>, 4>(
+        n, {x, xi, loc, s}, {x_step, xi_step, loc_step, s_step}, out, out_step);
 }
 
 template <Function F>

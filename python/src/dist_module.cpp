@@ -138,42 +138,43 @@ const char frechet_loginterval_doc[] =
     "log F(hi).  c and scale must be positive and finite and loc finite, else\n"
     "NaN.\n";
 
-
-#define EV_DOC(family, formula, what, first)                                          \
-  what " of the " family ",\n" formula ", z = (x - loc)/scale.\n"                       \
-       "\n"                                                                           \
-       "Parameters\n"                                                                 \
-       "----------\n"                                                                 \
-       "x1 : array_like\n"                                                            \
-       "    " first                                                                   \
-       "\n"                                                                           \
-       "x2, x3, x4 : array_like\n"                                                    \
-       "    xi, loc and scale: the shape as Coles and evd take it (scipy.stats'\n"    \
-       "    genextreme has c = -xi, genpareto c = xi).\n"                             \
-       "\n"                                                                           \
-       "Within an ulp of the exact value for every shape, xi = 0 and the\n"           \
-       "subnormals included (continuous through 0), and the support's end\n"          \
-       "loc - scale/xi resolved to the last double.  xi and loc must be finite\n"     \
-       "and scale positive and finite, else NaN; any NaN argument, NaN; outside\n"    \
+#define EV_DOC(family, formula, what, first)                                       \
+  what " of the " family ",\n" formula                                             \
+       ", z = (x - loc)/scale.\n"                                                  \
+       "\n"                                                                        \
+       "Parameters\n"                                                              \
+       "----------\n"                                                              \
+       "x1 : array_like\n"                                                         \
+       "    " first                                                                \
+       "\n"                                                                        \
+       "x2, x3, x4 : array_like\n"                                                 \
+       "    xi, loc and scale: the shape as Coles and evd take it (scipy.stats'\n" \
+       "    genextreme has c = -xi, genpareto c = xi).\n"                          \
+       "\n"                                                                        \
+       "Within an ulp of the exact value for every shape, xi = 0 and the\n"        \
+       "subnormals included (continuous through 0), and the support's end\n"       \
+       "loc - scale/xi resolved to the last double.  xi and loc must be finite\n"  \
+       "and scale positive and finite, else NaN; any NaN argument, NaN; outside\n" \
        "the support, the limits; at a negative shape's end the density's limit.\n"
 
-#define GEV_DOC(what, first) \
-  EV_DOC("generalized extreme-value distribution", "F(x) = exp(-(1 + xi z)**(-1/xi)), exp(-exp(-z)) at xi = 0", what, first)
+#define GEV_DOC(what, first)                                                                                          \
+  EV_DOC("generalized extreme-value distribution", "F(x) = exp(-(1 + xi z)**(-1/xi)), exp(-exp(-z)) at xi = 0", what, \
+         first)
 #define GPD_DOC(what, first) \
   EV_DOC("generalized Pareto distribution", "F(x) = 1 - (1 + xi z)**(-1/xi), 1 - exp(-z) at xi = 0", what, first)
 
-#define EV_DOCS(P, F)                                                                                      \
-  const char P##_pdf_doc[] = F("Density", "x, the points.");                                               \
-  const char P##_logpdf_doc[] = F("Log of the density", "x, the points.");                                 \
-  const char P##_cdf_doc[] = F("Lower tail", "x, the points.");                                            \
-  const char P##_sf_doc[] = F("Upper tail", "x, the points.");                                             \
-  const char P##_logcdf_doc[] = F("Log of the lower tail", "x, the points.");                              \
-  const char P##_logsf_doc[] = F("Log of the upper tail", "x, the points.");                               \
-  const char P##_ppf_doc[] = F("Quantile of the lower tail", "p, probabilities.");                         \
-  const char P##_isf_doc[] = F("Quantile of the upper tail", "q, probabilities.");                         \
+#define EV_DOCS(P, F)                                                                                          \
+  const char P##_pdf_doc[] = F("Density", "x, the points.");                                                   \
+  const char P##_logpdf_doc[] = F("Log of the density", "x, the points.");                                     \
+  const char P##_cdf_doc[] = F("Lower tail", "x, the points.");                                                \
+  const char P##_sf_doc[] = F("Upper tail", "x, the points.");                                                 \
+  const char P##_logcdf_doc[] = F("Log of the lower tail", "x, the points.");                                  \
+  const char P##_logsf_doc[] = F("Log of the upper tail", "x, the points.");                                   \
+  const char P##_ppf_doc[] = F("Quantile of the lower tail", "p, probabilities.");                             \
+  const char P##_isf_doc[] = F("Quantile of the upper tail", "q, probabilities.");                             \
   const char P##_ppf_from_log_doc[] = F("Quantile of the lower tail from log p", "log p, log probabilities."); \
   const char P##_isf_from_log_doc[] = F("Quantile of the upper tail from log q", "log q, log probabilities."); \
-  const char P##_loginterval_doc[] = F("Log of the probability of (lo, hi], log(F(hi) - F(lo))",           \
+  const char P##_loginterval_doc[] = F("Log of the probability of (lo, hi], log(F(hi) - F(lo))",               \
                                        "lo; x2 is hi, and xi, loc and scale follow as x3, x4, x5.");
 
 EV_DOCS(gev, GEV_DOC)

@@ -36,22 +36,23 @@ const Kernel4 kKernels4[] = {
 };
 
 const Kernel4 kGev[] = {
-    vorn::gev::apply<vorn::gev::Function::pdf>,     vorn::gev::apply<vorn::gev::Function::log_pdf>,
-    vorn::gev::apply<vorn::gev::Function::cdf>,     vorn::gev::apply<vorn::gev::Function::sf>,
-    vorn::gev::apply<vorn::gev::Function::log_cdf>, vorn::gev::apply<vorn::gev::Function::log_sf>,
-    vorn::gev::apply<vorn::gev::Function::ppf>,     vorn::gev::apply<vorn::gev::Function::isf>,
+    vorn::gev::apply<vorn::gev::Function::pdf>,          vorn::gev::apply<vorn::gev::Function::log_pdf>,
+    vorn::gev::apply<vorn::gev::Function::cdf>,          vorn::gev::apply<vorn::gev::Function::sf>,
+    vorn::gev::apply<vorn::gev::Function::log_cdf>,      vorn::gev::apply<vorn::gev::Function::log_sf>,
+    vorn::gev::apply<vorn::gev::Function::ppf>,          vorn::gev::apply<vorn::gev::Function::isf>,
     vorn::gev::apply<vorn::gev::Function::ppf_from_log>, vorn::gev::apply<vorn::gev::Function::isf_from_log>,
 };
 
 const Kernel4 kGpd[] = {
-    vorn::gpd::apply<vorn::gpd::Function::pdf>,     vorn::gpd::apply<vorn::gpd::Function::log_pdf>,
-    vorn::gpd::apply<vorn::gpd::Function::cdf>,     vorn::gpd::apply<vorn::gpd::Function::sf>,
-    vorn::gpd::apply<vorn::gpd::Function::log_cdf>, vorn::gpd::apply<vorn::gpd::Function::log_sf>,
-    vorn::gpd::apply<vorn::gpd::Function::ppf>,     vorn::gpd::apply<vorn::gpd::Function::isf>,
+    vorn::gpd::apply<vorn::gpd::Function::pdf>,          vorn::gpd::apply<vorn::gpd::Function::log_pdf>,
+    vorn::gpd::apply<vorn::gpd::Function::cdf>,          vorn::gpd::apply<vorn::gpd::Function::sf>,
+    vorn::gpd::apply<vorn::gpd::Function::log_cdf>,      vorn::gpd::apply<vorn::gpd::Function::log_sf>,
+    vorn::gpd::apply<vorn::gpd::Function::ppf>,          vorn::gpd::apply<vorn::gpd::Function::isf>,
     vorn::gpd::apply<vorn::gpd::Function::ppf_from_log>, vorn::gpd::apply<vorn::gpd::Function::isf_from_log>,
 };
 
-static_assert(sizeof kGev / sizeof kGev[0] == VORN_R_LOG_INTERVAL && sizeof kGpd / sizeof kGpd[0] == VORN_R_LOG_INTERVAL,
+static_assert(sizeof kGev / sizeof kGev[0] == VORN_R_LOG_INTERVAL &&
+                  sizeof kGpd / sizeof kGpd[0] == VORN_R_LOG_INTERVAL,
               "a kernel for each function of kernels.h");
 static_assert(static_cast<int>(vorn::gev::Function::isf_from_log) == VORN_R_ISF_FROM_LOG &&
                   static_cast<int>(vorn::gpd::Function::isf_from_log) == VORN_R_ISF_FROM_LOG,

@@ -94,7 +94,8 @@ inline s::Scaled scaled_sum(const s::Scaled& a, const s::Scaled& b) noexcept {
     const double ea = a.k + exponent_int(a.m.hi), eb = b.k + exponent_int(b.m.hi);
     const double t = ea > eb ? ea : eb;
     const int sa = static_cast<int>(a.k - t), sb = static_cast<int>(b.k - t);
-    const s::D sum = s::dd_add(s::D{scale2(a.m.hi, sa), scale2(a.m.lo, sa)}, s::D{scale2(b.m.hi, sb), scale2(b.m.lo, sb)});
+    const s::D sum =
+        s::dd_add(s::D{scale2(a.m.hi, sa), scale2(a.m.lo, sa)}, s::D{scale2(b.m.hi, sb), scale2(b.m.lo, sb)});
     if (sum.hi == 0.0) {
         return {s::D{0.0, 0.0}, 0.0};
     }
@@ -575,8 +576,7 @@ inline s::Scaled ev_gap(double lo, double hi, double xi, const EvPoint& p_lo, co
 
 // F(x) = 0 at x, and F(x) = 1 at x, from the place of x.
 inline bool none_below(const EvPoint& p, bool gpd, double xi) noexcept {
-    return p.place == kBelow || (p.place == kAtEnd && xi > 0.0) ||
-           (gpd && p.place == kOnSupport && !(p.z.m.hi > 0.0));
+    return p.place == kBelow || (p.place == kAtEnd && xi > 0.0) || (gpd && p.place == kOnSupport && !(p.z.m.hi > 0.0));
 }
 inline bool all_below(const EvPoint& p, double xi) noexcept {
     return p.place == kAbove || (p.place == kAtEnd && xi < 0.0);
