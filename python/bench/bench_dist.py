@@ -1,5 +1,6 @@
-"""Time per element of vorn.dist's ufuncs against their numpy formulas, and
-of vorn.stats.frechet's methods against scipy.stats.invweibull's.
+"""Time per element of vorn.dist's ufuncs against their numpy formulas, of
+vorn.stats.frechet's methods against scipy.stats.invweibull's, and of
+vorn.stats.genextreme's and genpareto's against SciPy's.
 
 In one process, on 10^6 inputs of one workload (workload.py), the runs
 interleaved, medians in ns per element and the ratios the goals are about.
@@ -61,6 +62,31 @@ def frechet_candidates(x, a, b, p):
     return methods
 
 
+def extremes_candidates(p):
+    """(vorn.stats' method, SciPy's) by name, for the GEV and GPD at shapes
+    of both signs and 0, at the points of their own quantiles of p."""
+    try:
+        from scipy import stats
+
+        import vorn.stats
+    except ImportError:
+        return {}
+    methods = {}
+    for family in ("genextreme", "genpareto"):
+        ours, theirs = getattr(vorn.stats, family), getattr(stats, family)
+        for c in (-0.2, 0.0, 0.2):
+            x = theirs.ppf(p, c, loc=1.0, scale=2.0)
+            for name in ("pdf", "logpdf", "cdf", "sf", "logsf"):
+                methods[f"{family[:5]} {name} {c:+.1f}"] = (
+                    lambda m=getattr(ours, name), x=x, c=c: m(x, c, 1.0, 2.0),
+                    lambda m=getattr(theirs, name), x=x, c=c: m(x, c, 1.0, 2.0))
+            for name in ("ppf", "isf"):
+                methods[f"{family[:5]} {name} {c:+.1f}"] = (
+                    lambda m=getattr(ours, name), c=c: m(p, c, 1.0, 2.0),
+                    lambda m=getattr(theirs, name), c=c: m(p, c, 1.0, 2.0))
+    return methods
+
+
 def report(title, pairs, labels, goal, repeats, n):
     flat = {}
     for name, (ours, theirs) in pairs.items():
@@ -68,10 +94,10 @@ def report(title, pairs, labels, goal, repeats, n):
         flat[(labels, name)] = theirs
     median = medians(timed(flat, repeats, n))
     print(title)
-    print(f"  {'':14} {'vorn':>9} {labels:>11} {'ratio':>7}   (goal <= {goal})")
+    print(f"  {'':18} {'vorn':>9} {labels:>11} {'ratio':>7}   (goal <= {goal})")
     for name in pairs:
         ours, theirs = median[("vorn", name)], median[(labels, name)]
-        print(f"  {name:14} {ours:9.2f} {theirs:11.2f} {ours / theirs:7.3f}")
+        print(f"  {name:18} {ours:9.2f} {theirs:11.2f} {ours / theirs:7.3f}")
     print()
 
 
@@ -90,6 +116,9 @@ def main(argv):
     methods = frechet_candidates(x, a, b, p)
     if methods:
         report("vorn.stats.frechet against scipy.stats.invweibull", methods, "invweibull", 0.6, repeats, n)
+    methods = extremes_candidates(p)
+    if methods:
+        report("vorn.stats.genextreme and genpareto against SciPy's", methods, "scipy", 0.6, repeats, n)
     return 0
 
 

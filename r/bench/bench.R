@@ -42,12 +42,32 @@ candidates <- list(
     "R -b / q^a" = function() -b / q^a,
     "R log(-expm1(-b / q^a))" = function() log(-expm1(-b / q^a))
 )
+# The GEV and GPD at shapes of both signs, at points of their own support.
+xi <- runif(n, -0.3, 0.3)
+z <- qgev(p, shape = xi)
+zp <- qgpd(p, shape = xi)
+candidates[["vorn dgev"]] <- function() dgev(z, shape = xi)
+candidates[["vorn pgev"]] <- function() pgev(z, shape = xi)
+candidates[["vorn pgev upper"]] <- function() pgev(z, shape = xi, lower.tail = FALSE)
+candidates[["vorn qgev"]] <- function() qgev(p, shape = xi)
+candidates[["vorn dgpd"]] <- function() dgpd(zp, shape = xi)
+candidates[["vorn pgpd"]] <- function() pgpd(zp, shape = xi)
+candidates[["vorn qgpd"]] <- function() qgpd(p, shape = xi)
 if (requireNamespace("evd", quietly = TRUE)) {
     candidates[["evd dfrechet"]] <- function() evd::dfrechet(q, scale = scale, shape = a)
     candidates[["evd pfrechet"]] <- function() evd::pfrechet(q, scale = scale, shape = a)
     candidates[["evd pfrechet upper"]] <- function() evd::pfrechet(q, scale = scale, shape = a, lower.tail = FALSE)
     candidates[["evd qfrechet"]] <- function() evd::qfrechet(p, scale = scale, shape = a)
     candidates[["evd rfrechet"]] <- function() evd::rfrechet(n, scale = scale, shape = a)
+    # evd's GEV and GPD take one shape: the median of the shapes above.
+    candidates[["vorn dgev, one shape"]] <- function() dgev(z, shape = 0.1)
+    candidates[["vorn pgev, one shape"]] <- function() pgev(z, shape = 0.1)
+    candidates[["vorn qgev, one shape"]] <- function() qgev(p, shape = 0.1)
+    candidates[["vorn pgpd, one shape"]] <- function() pgpd(zp, shape = 0.1)
+    candidates[["evd dgev"]] <- function() evd::dgev(z, shape = 0.1)
+    candidates[["evd pgev"]] <- function() evd::pgev(z, shape = 0.1)
+    candidates[["evd qgev"]] <- function() evd::qgev(p, shape = 0.1)
+    candidates[["evd pgpd"]] <- function() evd::pgpd(zp, shape = 0.1)
 } else {
     cat("(evd is not installed: no comparison with it)\n")
 }
@@ -65,7 +85,7 @@ median_ns <- apply(times, 2, median)
 cat(sprintf("%s, %s elements, %s workload, median of %d runs (ns per element)\n", R.version.string,
             format(n, big.mark = ","), workload, runs))
 for (name in names(median_ns)) {
-    cat(sprintf("  %-24s %8.2f   (min %.2f, max %.2f)\n", name, median_ns[[name]], min(times[, name]),
+    cat(sprintf("  %-26s %8.2f   (min %.2f, max %.2f)\n", name, median_ns[[name]], min(times[, name]),
                 max(times[, name])))
 }
 ratio <- function(what, of, goal) {
@@ -78,6 +98,10 @@ ratio("vorn dgumbel2", "evd dfrechet", "0.5")
 ratio("vorn pgumbel2", "evd pfrechet", "0.5")
 ratio("vorn pgumbel2 upper", "evd pfrechet upper", "0.5")
 ratio("vorn qgumbel2", "evd qfrechet", "0.5")
+ratio("vorn dgev, one shape", "evd dgev", "0.5")
+ratio("vorn pgev, one shape", "evd pgev", "0.5")
+ratio("vorn qgev, one shape", "evd qgev", "0.5")
+ratio("vorn pgpd, one shape", "evd pgpd", "0.5")
 ratio("vorn dfrechet", "evd dfrechet", "0.5")
 ratio("vorn pfrechet", "evd pfrechet", "0.5")
 ratio("vorn qfrechet", "evd qfrechet", "0.5")
