@@ -57,7 +57,7 @@ const char* const kNames[] = {"pdf",   "logpdf", "cdf", "sf",           "logcdf"
 
 enum { kPdf, kLogPdf, kCdf, kSf, kLogCdf, kLogSf, kPpf, kIsf, kPpfFromLog, kIsfFromLog };
 
-constexpr double kInf = INFINITY;
+constexpr double kInf = HUGE_VAL;
 
 // --- Against MPFR ---
 

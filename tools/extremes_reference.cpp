@@ -313,8 +313,8 @@ std::vector<Case> cases() {
                     if (std::isfinite(e)) {
                         double lo = e, hi = e;
                         for (int i = 0; i < 3; ++i) {
-                            lo = std::nextafter(lo, -INFINITY);
-                            hi = std::nextafter(hi, INFINITY);
+                            lo = std::nextafter(lo, -HUGE_VAL);
+                            hi = std::nextafter(hi, HUGE_VAL);
                             xs.push_back(lo);
                             xs.push_back(hi);
                         }
@@ -345,7 +345,7 @@ std::vector<Case> cases() {
                         continue;
                     }
                     const double near = lo + (lo == 0.0 ? 1e-300 : std::fabs(lo) * 1e-9);
-                    for (double hi : {std::nextafter(lo, INFINITY), near, xs[i + 1]}) {
+                    for (double hi : {std::nextafter(lo, HUGE_VAL), near, xs[i + 1]}) {
                         if (std::isfinite(hi) && hi > lo) {
                             out.push_back({gpd, kInterval, lo, hi, xi, f.loc, f.s});
                         }
