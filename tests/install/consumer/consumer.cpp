@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vorn/extremes.hpp>
 #include <vorn/gumbel2.hpp>
 
 // Within two ulps: this checks the link and the formula, not the math library.
@@ -24,7 +25,9 @@ int main() {
     // few ulps off on some platforms, and counts twice there).
     const auto near = [](double got, double want) { return std::fabs(got - want) <= 1e-12 * std::fabs(want); };
     const bool api = vorn::gumbel2::P(10.0, 1.0, 1.0) == p && near(vorn::gumbel2::sf(1e7, 50.0, 1e100), 1e-250) &&
-                     near(vorn::gumbel2::log_Q(1e200, 2.0, 1.0), -921.0340371976183);
+                     near(vorn::gumbel2::log_Q(1e200, 2.0, 1.0), -921.0340371976183) &&
+                     vorn::gev::log_sf(800.0, 0.0, 0.0, 1.0) == -800.0 &&
+                     near(vorn::gpd::log_sf(1e300, 0.5, 0.0, 1.0), -1380.1647614353076);
     std::printf("C++ consumer: P = %.17g, Q = %.17g: %s; the C++ API: %s\n", p, q, ok ? "ok" : "WRONG",
                 api ? "ok" : "WRONG");
     return ok && api ? 0 : 1;
