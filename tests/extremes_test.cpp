@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 #include <vorn/extremes.hpp>
+#include <vorn/gumbel2.hpp>
 
 #include "reference_data.h"
 #include "support.h"
@@ -393,6 +395,117 @@ TEST(Extremes, ArrayFormsGiveTheScalarBits) {
                                 sizeof(double));
     for (std::size_t i = 0; i < count / 2; ++i) {
         EXPECT_TRUE(same_bits(out[i], ge::sf(x[2 * i], one_xi, loc[0], s[0]))) << i;
+    }
+}
+
+// Every function's array form against its scalar calls at points that the
+// vector kernels take (and some that they leave to the scalar functions):
+// registered once per VORN_SIMD unit.
+TEST(Extremes, EveryArrayFormGivesTheScalarBitsOnThisUnit) {
+    std::printf("vector unit: %s\n", vorn::vector_unit());
+    std::uint64_t state = 0x9e3779b97f4a7c15ULL;
+    const auto uniform = [&state](double lo, double hi) {
+        state ^= state >> 12;
+        state ^= state << 25;
+        state ^= state >> 27;
+        return lo + (hi - lo) * static_cast<double>((state * 0x2545f4914f6cdd1dULL) >> 11) * 0x1p-53;
+    };
+    const std::size_t count = 20000;
+    std::vector<double> x(count), xi(count), loc(count), s(count), p(count), lp(count), out(count);
+    const double specials[] = {0.0, -1.0, -1.2, 1e-300, -1e-17, 1e-9, 1e300};
+    for (std::size_t i = 0; i < count; ++i) {
+        xi[i] = i % 11 == 0 ? specials[(i / 11) % 7] : uniform(-1.5, 1.5);
+        loc[i] = uniform(-3.0, 3.0);
+        s[i] = i % 17 == 0 ? 1e-310 : std::exp(uniform(-5.0, 5.0));
+        x[i] = loc[i] + s[i] * (i % 13 == 0 ? uniform(-1e4, 1e4) : uniform(-4.0, 40.0));
+        p[i] = uniform(0.0, 1.0);
+        lp[i] = -std::exp(uniform(-40.0, 8.0));
+    }
+    const auto n = static_cast<std::ptrdiff_t>(count);
+    for (const Family& f : kFamilies) {
+        for (int k = 0; k < 10; ++k) {
+            const std::vector<double>& first = k < kPpf ? x : (k < kPpfFromLog ? p : lp);
+            if (&f == &kFamilies[0]) {
+                switch (k) {
+                    case kPdf:
+                        ge::apply<ge::Function::pdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                        break;
+                    case kLogPdf:
+                        ge::apply<ge::Function::log_pdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                        break;
+                    case kCdf:
+                        ge::apply<ge::Function::cdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                        break;
+                    case kSf:
+                        ge::apply<ge::Function::sf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                        break;
+                    case kLogCdf:
+                        ge::apply<ge::Function::log_cdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                        break;
+                    case kLogSf:
+                        ge::apply<ge::Function::log_sf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                        break;
+                    case kPpf:
+                        ge::apply<ge::Function::ppf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                        break;
+                    case kIsf:
+                        ge::apply<ge::Function::isf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                        break;
+                    case kPpfFromLog:
+                        ge::apply<ge::Function::ppf_from_log>(n, first.data(), xi.data(), loc.data(), s.data(),
+                                                              out.data());
+                        break;
+                    default:
+                        ge::apply<ge::Function::isf_from_log>(n, first.data(), xi.data(), loc.data(), s.data(),
+                                                              out.data());
+                        break;
+                }
+            } else {
+                switch (k) {
+                    case kPdf:
+                        gp::apply<gp::Function::pdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                        break;
+                    case kLogPdf:
+                        gp::apply<gp::Function::log_pdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                        break;
+                    case kCdf:
+                        gp::apply<gp::Function::cdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                        break;
+                    case kSf:
+                        gp::apply<gp::Function::sf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                        break;
+                    case kLogCdf:
+                        gp::apply<gp::Function::log_cdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                        break;
+                    case kLogSf:
+                        gp::apply<gp::Function::log_sf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                        break;
+                    case kPpf:
+                        gp::apply<gp::Function::ppf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                        break;
+                    case kIsf:
+                        gp::apply<gp::Function::isf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                        break;
+                    case kPpfFromLog:
+                        gp::apply<gp::Function::ppf_from_log>(n, first.data(), xi.data(), loc.data(), s.data(),
+                                                              out.data());
+                        break;
+                    default:
+                        gp::apply<gp::Function::isf_from_log>(n, first.data(), xi.data(), loc.data(), s.data(),
+                                                              out.data());
+                        break;
+                }
+            }
+            int wrong = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                const double want = f.fn[k](first[i], xi[i], loc[i], s[i]);
+                if (!same_bits(out[i], want) && ++wrong <= 5) {
+                    ADD_FAILURE() << f.name << " " << kNames[k] << " at x " << show(first[i]) << ", xi " << show(xi[i])
+                                  << ", loc " << show(loc[i]) << ", s " << show(s[i]) << ": array " << show(out[i])
+                                  << ", scalar " << show(want);
+                }
+            }
+        }
     }
 }
 

@@ -11,6 +11,10 @@
 // log_sf, ppf, isf, ppf_from_log, isf_from_log, log_interval, with array
 // forms apply<F>(...) and log_interval(n, ...) (strides in bytes).
 //
+// The array forms run on the widest vector unit the processor has, as the
+// Frechet's do (VORN_SIMD restricts it), each lane with the scalar
+// function's bits; the intervals' go through the scalar functions.
+//
 // Semantics: xi and loc finite and s positive and finite, else NaN; any NaN
 // argument gives NaN; outside the support (x below it, or above the end loc
 // - s/xi of a negative shape, and x = -inf, +inf) the function's limits; at
@@ -53,14 +57,49 @@ inline double ev_interval_point(double lo, double hi, double xi, double loc, dou
     return v;
 }
 
-// A family's function kKind as a function of its arguments alone.
-template <EvFunction Family, int kKind>
-inline double ev_kind(double x, double xi, double loc, double s, int* flags) noexcept {
-    return Family(kKind, x, xi, loc, s, flags);
+// One block of the GEV's or GPD's function kKind on the given unit (the
+// scalar unit through the scalar functions).
+template <bool kGpd, int kKind>
+inline int ev_block_on(int unit, std::ptrdiff_t n, const double* x, const double* xi, const double* loc,
+                       const double* s, double* out) noexcept {
+    {
+        switch (unit) {
+#if defined(VORN_SIMD_X86)
+            case kSse2Unit: return simd::sse2::ev_block<kGpd, kKind>(n, x, xi, loc, s, out);
+            case kAvx2Unit: return simd::avx2::x2::ev_block<kGpd, kKind>(n, x, xi, loc, s, out);
+            case kAvx512Unit: return simd::avx512::x2::ev_block<kGpd, kKind>(n, x, xi, loc, s, out);
+#elif defined(VORN_SIMD_NEON)
+            case kNeonUnit: return simd::neon::ev_block<kGpd, kKind>(n, x, xi, loc, s, out);
+#endif
+            default: break;
+        }
+    }
+    int flags = 0;
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        int f;
+        out[i] = kGpd ? gpd(kKind, x[i], xi[i], loc[i], s[i], &f) : gev(kKind, x[i], xi[i], loc[i], s[i], &f);
+        flags |= f;
+    }
+    return flags;
 }
 
-// n points of strided arrays through the scalar function of each: the
-// arithmetic is the scalar unit's, so every element has its point's bits.
+// n points of strided arrays of a family's function kKind, in blocks on
+// the program's vector unit.
+template <bool kGpd, int kKind>
+inline void ev_function_array(std::ptrdiff_t n, const void* const (&in)[4], const std::ptrdiff_t (&step)[4], void* out,
+                              std::ptrdiff_t out_step) noexcept {
+    const int unit = array_unit();
+    const char* p[4];
+    for (std::size_t k = 0; k < 4; ++k) {
+        p[k] = static_cast<const char*>(in[k]);
+    }
+    for_each_block<4>(n, p, step, static_cast<char*>(out), out_step,
+                      [unit](std::ptrdiff_t count, const double* const* a, double* o) {
+                          return ev_block_on<kGpd, kKind>(unit, count, a[0], a[1], a[2], a[3], o);
+                      });
+}
+
+// n points of strided arrays through the scalar function of each.
 template <auto Fn, std::size_t N>
 inline void ev_array(std::ptrdiff_t n, const void* const (&in)[N], const std::ptrdiff_t (&step)[N], void* out,
                      std::ptrdiff_t out_step) noexcept {
@@ -73,11 +112,7 @@ inline void ev_array(std::ptrdiff_t n, const void* const (&in)[N], const std::pt
                           int flags = 0;
                           for (std::ptrdiff_t i = 0; i < count; ++i) {
                               int f;
-                              if constexpr (N == 4) {
-                                  o[i] = Fn(a[0][i], a[1][i], a[2][i], a[3][i], &f);
-                              } else {
-                                  o[i] = Fn(a[0][i], a[1][i], a[2][i], a[3][i], a[4][i], &f);
-                              }
+                              o[i] = Fn(a[0][i], a[1][i], a[2][i], a[3][i], a[4][i], &f);
                               flags |= f;
                           }
                           return flags;
@@ -147,8 +182,8 @@ template <Function F>
 inline void apply(std::ptrdiff_t n, const void* x, std::ptrdiff_t x_step, const void* xi, std::ptrdiff_t xi_step,
                   const void* loc, std::ptrdiff_t loc_step, const void* s, std::ptrdiff_t s_step, void* out,
                   std::ptrdiff_t out_step) noexcept {
-    dist::ev_array<dist::ev_kind<dist::gev, static_cast<int>(F)>, 4>(
-        n, {x, xi, loc, s}, {x_step, xi_step, loc_step, s_step}, out, out_step);
+    dist::ev_function_array<false, static_cast<int>(F)>(n, {x, xi, loc, s}, {x_step, xi_step, loc_step, s_step}, out,
+                                                        out_step);
 }
 
 template <Function F>
@@ -222,8 +257,8 @@ template <Function F>
 inline void apply(std::ptrdiff_t n, const void* x, std::ptrdiff_t x_step, const void* xi, std::ptrdiff_t xi_step,
                   const void* loc, std::ptrdiff_t loc_step, const void* s, std::ptrdiff_t s_step, void* out,
                   std::ptrdiff_t out_step) noexcept {
-    dist::ev_array<dist::ev_kind<dist::gpd, static_cast<int>(F)>, 4>(
-        n, {x, xi, loc, s}, {x_step, xi_step, loc_step, s_step}, out, out_step);
+    dist::ev_function_array<true, static_cast<int>(F)>(n, {x, xi, loc, s}, {x_step, xi_step, loc_step, s_step}, out,
+                                                       out_step);
 }
 
 template <Function F>

@@ -2,7 +2,7 @@
 // unit (every scalar call, and the vector units' careful lanes), and
 // SSE2, AVX2 with FMA and AVX-512 on x86-64, NEON on AArch64, each
 // compiled for its own instruction set from the same source (elementary.inc,
-// kernels.inc, blocks.inc), so that the processor may choose at run time
+// kernels.inc, blocks.inc, extremes.inc), so that the processor may choose at run time
 // (dispatch.h).
 #ifndef VORN_SRC_DIST_UNITS_H
 #define VORN_SRC_DIST_UNITS_H
@@ -25,6 +25,7 @@ using namespace math;
 }  // namespace simd
 }  // namespace vorn
 
+#include "extremes.h"
 #include "scalar.h"
 
 // The vector units' instruction sets, for the code between push and pop.
@@ -62,6 +63,7 @@ using namespace math;
 #  include "../math/elementary.inc"
 #  include "kernels.inc"
 #  include "blocks.inc"
+#  include "extremes.inc"
 // clang-format on
 }  // namespace sse2
 }  // namespace simd
@@ -80,6 +82,7 @@ using namespace math;
 #  include "../math/elementary.inc"
 #  include "kernels.inc"
 #  include "blocks.inc"
+#  include "extremes.inc"
 // clang-format on
 }  // namespace x2
 }  // namespace avx2
@@ -100,6 +103,7 @@ using namespace math;
 #  include "../math/elementary.inc"
 #  include "kernels.inc"
 #  include "blocks.inc"
+#  include "extremes.inc"
 // clang-format on
 }  // namespace x2
 }  // namespace avx512
@@ -118,6 +122,7 @@ using namespace math;
 #  include "../math/elementary.inc"
 #  include "kernels.inc"
 #  include "blocks.inc"
+#  include "extremes.inc"
 // clang-format on
 }  // namespace neon
 }  // namespace simd
