@@ -422,87 +422,99 @@ TEST(Extremes, EveryArrayFormGivesTheScalarBitsOnThisUnit) {
         lp[i] = -std::exp(uniform(-40.0, 8.0));
     }
     const auto n = static_cast<std::ptrdiff_t>(count);
-    for (const Family& f : kFamilies) {
-        for (int k = 0; k < 10; ++k) {
-            const std::vector<double>& first = k < kPpf ? x : (k < kPpfFromLog ? p : lp);
-            if (&f == &kFamilies[0]) {
-                switch (k) {
-                    case kPdf:
-                        ge::apply<ge::Function::pdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                        break;
-                    case kLogPdf:
-                        ge::apply<ge::Function::log_pdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                        break;
-                    case kCdf:
-                        ge::apply<ge::Function::cdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                        break;
-                    case kSf:
-                        ge::apply<ge::Function::sf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                        break;
-                    case kLogCdf:
-                        ge::apply<ge::Function::log_cdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                        break;
-                    case kLogSf:
-                        ge::apply<ge::Function::log_sf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                        break;
-                    case kPpf:
-                        ge::apply<ge::Function::ppf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                        break;
-                    case kIsf:
-                        ge::apply<ge::Function::isf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                        break;
-                    case kPpfFromLog:
-                        ge::apply<ge::Function::ppf_from_log>(n, first.data(), xi.data(), loc.data(), s.data(),
-                                                              out.data());
-                        break;
-                    default:
-                        ge::apply<ge::Function::isf_from_log>(n, first.data(), xi.data(), loc.data(), s.data(),
-                                                              out.data());
-                        break;
+    // The shapes as drawn, then every one 0 (a vector of the Gumbel's alone).
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            std::fill(xi.begin(), xi.end(), 0.0);
+        }
+        for (const Family& f : kFamilies) {
+            for (int k = 0; k < 10; ++k) {
+                const std::vector<double>& first = k < kPpf ? x : (k < kPpfFromLog ? p : lp);
+                if (&f == &kFamilies[0]) {
+                    switch (k) {
+                        case kPdf:
+                            ge::apply<ge::Function::pdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                            break;
+                        case kLogPdf:
+                            ge::apply<ge::Function::log_pdf>(n, first.data(), xi.data(), loc.data(), s.data(),
+                                                             out.data());
+                            break;
+                        case kCdf:
+                            ge::apply<ge::Function::cdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                            break;
+                        case kSf:
+                            ge::apply<ge::Function::sf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                            break;
+                        case kLogCdf:
+                            ge::apply<ge::Function::log_cdf>(n, first.data(), xi.data(), loc.data(), s.data(),
+                                                             out.data());
+                            break;
+                        case kLogSf:
+                            ge::apply<ge::Function::log_sf>(n, first.data(), xi.data(), loc.data(), s.data(),
+                                                            out.data());
+                            break;
+                        case kPpf:
+                            ge::apply<ge::Function::ppf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                            break;
+                        case kIsf:
+                            ge::apply<ge::Function::isf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                            break;
+                        case kPpfFromLog:
+                            ge::apply<ge::Function::ppf_from_log>(n, first.data(), xi.data(), loc.data(), s.data(),
+                                                                  out.data());
+                            break;
+                        default:
+                            ge::apply<ge::Function::isf_from_log>(n, first.data(), xi.data(), loc.data(), s.data(),
+                                                                  out.data());
+                            break;
+                    }
+                } else {
+                    switch (k) {
+                        case kPdf:
+                            gp::apply<gp::Function::pdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                            break;
+                        case kLogPdf:
+                            gp::apply<gp::Function::log_pdf>(n, first.data(), xi.data(), loc.data(), s.data(),
+                                                             out.data());
+                            break;
+                        case kCdf:
+                            gp::apply<gp::Function::cdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                            break;
+                        case kSf:
+                            gp::apply<gp::Function::sf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                            break;
+                        case kLogCdf:
+                            gp::apply<gp::Function::log_cdf>(n, first.data(), xi.data(), loc.data(), s.data(),
+                                                             out.data());
+                            break;
+                        case kLogSf:
+                            gp::apply<gp::Function::log_sf>(n, first.data(), xi.data(), loc.data(), s.data(),
+                                                            out.data());
+                            break;
+                        case kPpf:
+                            gp::apply<gp::Function::ppf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                            break;
+                        case kIsf:
+                            gp::apply<gp::Function::isf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
+                            break;
+                        case kPpfFromLog:
+                            gp::apply<gp::Function::ppf_from_log>(n, first.data(), xi.data(), loc.data(), s.data(),
+                                                                  out.data());
+                            break;
+                        default:
+                            gp::apply<gp::Function::isf_from_log>(n, first.data(), xi.data(), loc.data(), s.data(),
+                                                                  out.data());
+                            break;
+                    }
                 }
-            } else {
-                switch (k) {
-                    case kPdf:
-                        gp::apply<gp::Function::pdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                        break;
-                    case kLogPdf:
-                        gp::apply<gp::Function::log_pdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                        break;
-                    case kCdf:
-                        gp::apply<gp::Function::cdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                        break;
-                    case kSf:
-                        gp::apply<gp::Function::sf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                        break;
-                    case kLogCdf:
-                        gp::apply<gp::Function::log_cdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                        break;
-                    case kLogSf:
-                        gp::apply<gp::Function::log_sf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                        break;
-                    case kPpf:
-                        gp::apply<gp::Function::ppf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                        break;
-                    case kIsf:
-                        gp::apply<gp::Function::isf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                        break;
-                    case kPpfFromLog:
-                        gp::apply<gp::Function::ppf_from_log>(n, first.data(), xi.data(), loc.data(), s.data(),
-                                                              out.data());
-                        break;
-                    default:
-                        gp::apply<gp::Function::isf_from_log>(n, first.data(), xi.data(), loc.data(), s.data(),
-                                                              out.data());
-                        break;
-                }
-            }
-            int wrong = 0;
-            for (std::size_t i = 0; i < count; ++i) {
-                const double want = f.fn[k](first[i], xi[i], loc[i], s[i]);
-                if (!same_bits(out[i], want) && ++wrong <= 5) {
-                    ADD_FAILURE() << f.name << " " << kNames[k] << " at x " << show(first[i]) << ", xi " << show(xi[i])
-                                  << ", loc " << show(loc[i]) << ", s " << show(s[i]) << ": array " << show(out[i])
-                                  << ", scalar " << show(want);
+                int wrong = 0;
+                for (std::size_t i = 0; i < count; ++i) {
+                    const double want = f.fn[k](first[i], xi[i], loc[i], s[i]);
+                    if (!same_bits(out[i], want) && ++wrong <= 5) {
+                        ADD_FAILURE() << f.name << " " << kNames[k] << " at x " << show(first[i]) << ", xi "
+                                      << show(xi[i]) << ", loc " << show(loc[i]) << ", s " << show(s[i]) << ": array "
+                                      << show(out[i]) << ", scalar " << show(want);
+                    }
                 }
             }
         }
