@@ -77,11 +77,6 @@ inline s::D pair_of(const s::Scaled& v) noexcept {
     return s::scaled_to_dd(v);
 }
 
-// 1 / v as m 2^k for v positive.
-inline s::Scaled reciprocal(const s::Scaled& v) noexcept {
-    return s::normalized(s::dd_div(s::D{1.0, 0.0}, v.m), -v.k);
-}
-
 // m1 2^k1 + m2 2^k2 as m 2^k, unrounded (add_scaled's sum before its
 // rounding).
 inline s::Scaled scaled_sum(const s::Scaled& a, const s::Scaled& b) noexcept {
