@@ -16,16 +16,12 @@ set(VORN_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/vorn" CACHE STRING
 set(VORN_PKGCONFIG_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig" CACHE STRING
   "Installation directory of vorn.pc, relative to the prefix")
 
-# The C headers and the C++ API, whose implementation headers (include/vorn/impl,
-# a link to src/ in the repository) are installed as files of their own.
+# The C header and the C++ API: the include/vorn tree as it stands, its
+# implementation headers (detail/) with it, as the bindings take it.
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/vorn"
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   COMPONENT development
-  FILES_MATCHING PATTERN "*.h" PATTERN "*.hpp" PATTERN "impl" EXCLUDE)
-install(DIRECTORY "${PROJECT_SOURCE_DIR}/src/"
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorn/impl
-  COMPONENT development
-  FILES_MATCHING PATTERN "*.h" PATTERN "*.inc")
+  FILES_MATCHING PATTERN "*.h" PATTERN "*.hpp" PATTERN "*.inc")
 install(FILES "${PROJECT_BINARY_DIR}/include/vorn/version.h"
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorn
   COMPONENT development)

@@ -30,8 +30,7 @@ fi
 echo "built $(basename "$sdist") and $(basename "${wheels[0]}")"
 
 # The sdist's headers are the repository's C++ API, copied at build time and
-# never edited: every header of include/vorn and of src/ (its impl/), and no
-# other file.
+# never edited: every header of include/vorn, and no other file.
 tar -xzf "$sdist" -C "$out"
 vendored=$out/vorn-$version/_vendor/vorn
 diff <(cd include/vorn && find -L . -name '*.h' -o -name '*.hpp' -o -name '*.inc' | sort) <(cd "$vendored" && find . -type f | sort)

@@ -4,7 +4,7 @@ ufuncs made from the library's own arithmetic.
 The extensions compile the library's header-only C++ API, <vorn/gumbel2.hpp>,
 so the ufuncs and the C functions share one implementation and no C library
 needs to be installed first.  Built from the repository, this script copies
-the API (include/vorn, whose impl/ is the repository's src/), the licence and
+the API (the include/vorn tree), the licence and
 the project's version (from CMakeLists.txt) into the package tree; a source
 distribution carries the copies, and builds from them where there is no
 repository around it.  The copies are never edited: they are made anew from
@@ -39,9 +39,7 @@ def copy_from_repository():
         return
     if os.path.exists(vendor):
         shutil.rmtree(vendor)
-    # impl/ is a link to the repository's src/: its headers are copied, not the link.
-    shutil.copytree(os.path.join(include, "vorn"), os.path.join(vendor, "vorn"),
-                    ignore=shutil.ignore_patterns("*.cpp", "*.map"))
+    shutil.copytree(os.path.join(include, "vorn"), os.path.join(vendor, "vorn"))
     shutil.copy2(os.path.join(repository, "LICENSE"), os.path.join(here, "LICENSE"))
     version = project_version(os.path.join(repository, "CMakeLists.txt"))
     with open(os.path.join(here, "vorn", "_version.py"), "w", encoding="utf-8") as f:

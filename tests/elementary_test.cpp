@@ -1,4 +1,4 @@
-// The elementary functions under the distribution's (src/math/
+// The elementary functions under the distribution's (include/vorn/detail/arith/
 // elementary.inc): log x, e^y of a pair and e^r - 1, on every unit this
 // build has and the processor runs, against MPFR's exact values
 // (tests/data/elementary.txt): each within 2^-79 of its value, relatively

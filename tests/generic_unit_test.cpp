@@ -1,4 +1,4 @@
-// The generic floating-point unit (src/fp/unit_generic.h) against this
+// The generic floating-point unit (include/vorn/detail/formula/fpu_generic.h) against this
 // processor's own: the same bits and the same flags for every function of
 // <vorn/gumbel2.hpp>, in every rounding mode, at arbitrary bit patterns and
 // at points over the whole range.  The generic unit is what a new platform

@@ -10,7 +10,7 @@
 // distribution's cdf and sf, which share the power's levels, are held to
 // the same.
 
-#include <vorn/impl/fp/scaled.h>
+#include <vorn/detail/formula/scaled.h>
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-// The log-scale tails (src/cdf/gumbel2_log.h), beside their accuracy: the
+// The log-scale tails (include/vorn/detail/formula/gumbel2_log.h), beside their accuracy: the
 // special values P and Q have, the formula's t as log P wherever the power
 // is normal, the flags a call leaves, and the blocked loop against the
 // point-at-a-time evaluation.

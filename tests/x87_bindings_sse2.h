@@ -1,13 +1,13 @@
 // The bindings' C++ compiled for SSE2 (x87_bindings_sse2_python.cpp and
 // x87_bindings_sse2_r.cpp), under names of their own: the declarations of
-// python/src/scalar.h and r/src/kernels.h, which come first.
+// python/src/scalar.h and r/src/arrays.h, which come first.
 #ifndef VORN_TESTS_X87_BINDINGS_SSE2_H
 #define VORN_TESTS_X87_BINDINGS_SSE2_H
 
 #include <cstddef>
 
 #include "../python/src/scalar.h"
-#include "../r/src/kernels.h"
+#include "../r/src/arrays.h"
 
 extern "C" {
 const vorn_py_scalar* vorn_py_scalars_sse2(size_t* count);

@@ -1,4 +1,4 @@
-// The bindings' C++ on x87 (python/src/scalar.cpp, r/src/kernels.cpp,
+// The bindings' C++ on x87 (python/src/scalar.cpp, r/src/arrays.cpp,
 // compiled here for the x87 as the packages would compile them) against
 // the same sources compiled for SSE2 (x87_bindings_sse2_*.cpp): the same
 // bits at every point, in every rounding mode.  Built only where the
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../python/src/scalar.h"
-#include "../r/src/kernels.h"
+#include "../r/src/arrays.h"
 #include "support.h"
 #include "x87_bindings_sse2.h"
 

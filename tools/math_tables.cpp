@@ -1,4 +1,4 @@
-// Writes src/math/tables.h, the constants of vorn's elementary functions,
+// Writes include/vorn/detail/arith/tables.h, the constants of vorn's elementary functions,
 // with MPFR: each value the exact one split into a sum of doubles, each
 // part the correct rounding of what the parts before it leave.
 //
@@ -112,12 +112,13 @@ bool write_reference(const char* path) {
         std::perror(path);
         return false;
     }
-    std::fprintf(f,
-                 "# The elementary functions of src/math/elementary.inc, exactly, written by tools/math_tables.cpp\n"
-                 "# with MPFR; each value as three doubles, the sum of their correct roundings in turn.\n"
-                 "# log x: the natural log of the double x.\n"
-                 "# exp yh yl: e^(yh + yl) = m 2^k, m in [1, 2) in three doubles, then k.\n"
-                 "# expm1 rh rl: e^(rh + rl) - 1.\n");
+    std::fprintf(
+        f,
+        "# The elementary functions of detail/arith/elementary.inc, exactly, written by tools/math_tables.cpp\n"
+        "# with MPFR; each value as three doubles, the sum of their correct roundings in turn.\n"
+        "# log x: the natural log of the double x.\n"
+        "# exp yh yl: e^(yh + yl) = m 2^k, m in [1, 2) in three doubles, then k.\n"
+        "# expm1 rh rl: e^(rh + rl) - 1.\n");
     Bits r{0x656c656d656e74ULL};
     Real v, y;
     const auto log_row = [&](double x) {
@@ -192,12 +193,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fprintf(f,
-                 "// The constants of vorn's elementary functions (src/math/), written by\n"
+                 "// The constants of vorn's elementary functions (detail/arith/), written by\n"
                  "// tools/math_tables.cpp with MPFR: do not edit.  Each value is the exact\n"
                  "// one as a sum of doubles, each part the correct rounding of what the\n"
                  "// parts before it leave.\n"
-                 "#ifndef VORN_SRC_MATH_TABLES_H\n"
-                 "#define VORN_SRC_MATH_TABLES_H\n\n"
+                 "#ifndef VORN_DETAIL_ARITH_TABLES_H\n"
+                 "#define VORN_DETAIL_ARITH_TABLES_H\n\n"
                  "namespace vorn {\nnamespace math {\n\n// clang-format off\n");
 
     // log: c_i and -log(c_i), four doubles an entry (gathered by index).
@@ -288,9 +289,9 @@ int main(int argc, char** argv) {
         split(v.v, 3, 53, p);
         std::fprintf(f, "    {%s, %s, %s},\n", hex(p[0]).c_str(), hex(p[1]).c_str(), hex(p[2]).c_str());
     }
-    std::fprintf(
-        f,
-        "};\n// clang-format on\n\n}  // namespace math\n}  // namespace vorn\n\n#endif  // VORN_SRC_MATH_TABLES_H\n");
+    std::fprintf(f,
+                 "};\n// clang-format on\n\n}  // namespace math\n}  // namespace vorn\n\n#endif  // "
+                 "VORN_DETAIL_ARITH_TABLES_H\n");
     if (std::fclose(f) != 0) {
         std::perror(argv[1]);
         return 1;

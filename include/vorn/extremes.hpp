@@ -1,6 +1,6 @@
 // vorn's generalized extreme-value (GEV) and generalized Pareto (GPD)
 // distributions for C++ callers, header-only, on the same arithmetic as
-// <vorn/gumbel2.hpp> (src/math/, src/dist/extremes.h), with the shape xi
+// <vorn/gumbel2.hpp> (include/vorn/detail/arith/, include/vorn/detail/dist/extremes.h), with the shape xi
 // as Coles and evd take it:
 //
 //   vorn::gev  F(x) = exp(-(1 + xi z)^(-1/xi)), exp(-e^-z) at xi = 0
@@ -29,8 +29,8 @@
 
 #include <cstddef>
 
-#include "impl/dist/dispatch.h"
-#include "impl/dist/extremes.h"
+#include "detail/dist/dispatch.h"
+#include "detail/dist/extremes.h"
 
 namespace vorn {
 namespace dist {

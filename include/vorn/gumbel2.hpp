@@ -16,7 +16,7 @@
 //                       a > 0 and b > 0 finite, else NaN; outside the
 //                       support (x <= 0, and x = +inf) the limits; any NaN
 //                       argument gives NaN; p outside [0, 1], NaN.  They are
-//                       vorn's own arithmetic (src/math/, src/dist/): within
+//                       vorn's own arithmetic (include/vorn/detail/arith/, include/vorn/detail/dist/): within
 //                       an ulp of the exact value at the binary64 arguments,
 //                       the same bits on every platform, vector unit and
 //                       rounding mode, computed in round to nearest with the
@@ -40,10 +40,10 @@
 
 #include <cstddef>
 
-#include "impl/array/blocks.h"
-#include "impl/cdf/gumbel2_formula.h"
-#include "impl/cdf/gumbel2_log.h"
-#include "impl/dist/dispatch.h"
+#include "detail/dist/dispatch.h"
+#include "detail/formula/blocks.h"
+#include "detail/formula/gumbel2_formula.h"
+#include "detail/formula/gumbel2_log.h"
 
 namespace vorn {
 

@@ -23,7 +23,7 @@
 #include <math.h>
 #include <stddef.h>
 
-#include "kernels.h"
+#include "arrays.h"
 
 /* Points per chunk, and chunks between two looks for an interrupt. */
 #define CHUNK 1024

@@ -69,7 +69,7 @@ compile() { # output, flags...
     local out=$1
     shift
     "$cxx" "${target_flags[@]}" -std=c++17 -O2 -fno-exceptions -fno-rtti -fvisibility=hidden \
-        -DVORN_BUILDING_LIBRARY -I"$src/include" "$@" -c "$src/src/cdf/gumbel2.cpp" -o "$out"
+        -DVORN_BUILDING_LIBRARY -I"$src/include" "$@" -c "$src/src/gumbel2.cpp" -o "$out"
 }
 compile "$work/plain.o" || fail "the library does not compile without extra flags"
 code "$work/plain.o" >"$work/plain.s"

@@ -1,0 +1,512 @@
+// The distribution's functions one point at a time: their semantics (NaN,
+// invalid parameters, the limits off the support and the quantiles' ends),
+// the kernels of lanes.inc on the scalar unit for the points they take,
+// and careful ways for the rest (subnormal parameters, shapes beyond 2^900,
+// a Frechet z outside [2^-960, 2^1000], x - loc beyond binary64, sums out of
+// range).  A vector unit's lanes that the kernels cannot take come here
+// too, so that every point has the bits of its scalar function.  They
+// compute in round to nearest with every trap masked (include/vorn/detail/arith/env.h sets
+// that up) and return the flags their result raises.
+#ifndef VORN_DETAIL_DIST_FRECHET_H
+#define VORN_DETAIL_DIST_FRECHET_H
+
+#include <cstdint>
+#include <cstring>
+
+#include "../formula/binary64.h"
+
+namespace vorn {
+namespace dist {
+
+namespace s = simd::scalar;
+
+// The functions, by one number each: the density, the tails and their
+// logs, then the quantiles of p, q, log p and log q.
+enum Kind : int { kPdf, kLogPdf, kCdf, kSf, kLogCdf, kLogSf, kPpf, kIsf, kPpfFromLog, kIsfFromLog };
+
+inline constexpr double kInf = __builtin_inf();
+inline constexpr double kNaN = __builtin_nan("");
+
+// Each function's values below the support (x <= 0, x <= loc) and at x =
+// +inf.
+struct Limits {
+    double below, at_infinity;
+};
+inline constexpr Limits kLimits[] = {{0.0, 0.0}, {-kInf, -kInf}, {0.0, 1.0}, {1.0, 0.0}, {-kInf, 0.0}, {0.0, -kInf}};
+
+// The flags of a computed result: inexact, underflow below 2^-1022 (zero
+// included), overflow at an infinity.
+inline int flags_of(double v) noexcept {
+    const double m = v < 0.0 ? -v : v;
+    return fp::kInexact | (m < 0x1p-1022 ? fp::kUnderflow : 0) | (m == kInf ? fp::kOverflow : 0);
+}
+
+inline bool is_nan(double v) noexcept {
+    return v != v;
+}
+inline bool positive_finite(double v) noexcept {
+    return v > 0.0 && v < kInf;
+}
+inline bool finite(double v) noexcept {
+    return v < kInf && v > -kInf;
+}
+
+// A positive finite double as m 2^k, subnormals included (scaled to the
+// normals first, exactly).
+inline s::Scaled scaled_any(double v) noexcept {
+    if (v >= 0x1p-1022) {
+        return s::scaled_of(v);
+    }
+    return s::normalized(s::D{v * 0x1p54, 0.0}, -54.0);
+}
+
+inline s::Scaled scaled_any(s::D v) noexcept {
+    if (v.hi >= 0x1p-1022) {
+        return s::normalized(v, 0.0);
+    }
+    return s::normalized(s::D{v.hi * 0x1p54, v.lo * 0x1p54}, -54.0);
+}
+
+// a / d as m 2^k, both positive (d a pair), subnormals included.
+inline s::Scaled quotient_any(double a, s::D d) noexcept {
+    const s::Scaled sa = scaled_any(a);
+    const s::Scaled sd = scaled_any(d);
+    return s::normalized(s::dd_div(sa.m, sd.m), sa.k - sd.k);
+}
+
+// -c l as a pair for any c up to the largest double: the factors scaled
+// apart by 2^-200 and 2^200 where c is beyond 2^900 (Dekker's splitting
+// needs it below 2^996); an infinity where the product is beyond binary64.
+inline s::D minus_shape_times(s::D l, double c) noexcept {
+    if (c <= 0x1p900) {
+        return s::dd_neg(s::dd_mul(l, c));
+    }
+    const s::D p = s::two_prod(c * 0x1p-200, l.hi * 0x1p200);
+    if (!finite(p.hi)) {
+        return {-p.hi, 0.0};
+    }
+    return s::dd_neg(s::fast_two_sum(p.hi, p.lo + c * l.lo));
+}
+
+// The tails and the density at a point of the support, from the exponent
+// t (u = factor e^t), q = a/x (or c/(x - loc)) and log b.
+template <class LogB>
+inline double from_tails(int kind, s::D t, const s::Scaled& factor, const s::Scaled& q, LogB log_b) noexcept {
+    if (!finite(t.hi)) {
+        // t beyond binary64 (a shape beyond 2^900): u is 0 or +inf, and log
+        // pdf beyond -2^1024.
+        const bool none = t.hi < 0.0;  // u = 0
+        switch (kind) {
+            case kPdf: return 0.0;
+            case kLogPdf: return -kInf;
+            case kCdf: return none ? 1.0 : 0.0;
+            case kSf: return none ? 0.0 : 1.0;
+            case kLogCdf: return none ? -0.0 : -kInf;
+            default: return none ? -kInf : -0.0;
+        }
+    }
+    const s::Tails tails = s::tails_from_exponent(t, factor);
+    switch (kind) {
+        case kPdf: return s::pdf_of(tails, q);
+        case kLogPdf: return s::log_pdf_of(tails, q, log_b);
+        case kCdf: return s::cdf_of(tails);
+        case kSf: return s::sf_of(tails);
+        case kLogCdf: return s::log_cdf_of(tails);
+        default: return s::log_sf_of(tails, log_b);
+    }
+}
+
+// --- The type-2 Gumbel distribution ---
+
+inline double gumbel2_inside(int kind, double x, double a, double b) noexcept {
+    const s::D l = s::log_dd(x);
+    const s::D t = minus_shape_times(l, a);
+    const s::Scaled q = kind <= kLogPdf ? quotient_any(a, s::dd(x)) : s::one_scaled();
+    return from_tails(kind, t, scaled_any(b), q, [b] { return s::log_dd(b); });
+}
+
+// The value, or false where the point is not a computed one (then v is
+// its limit or NaN, with no flags).
+inline bool gumbel2_special(int kind, double x, double a, double b, double* v) noexcept {
+    if (is_nan(x) || !positive_finite(a) || !positive_finite(b)) {
+        *v = kNaN;
+        return true;
+    }
+    if (kind <= kLogSf) {
+        if (!(x > 0.0) || x == kInf) {
+            *v = x == kInf ? kLimits[kind].at_infinity : kLimits[kind].below;
+            return true;
+        }
+        return false;
+    }
+    // The quantiles' first argument: p or q in [0, 1], log p in [-inf, 0].
+    const bool from_log = kind >= kPpfFromLog;
+    const bool lower = kind == kPpf || kind == kPpfFromLog;
+    if (from_log ? !(x <= 0.0) : !(x >= 0.0 && x <= 1.0)) {
+        *v = kNaN;
+        return true;
+    }
+    const bool zero_end = from_log ? x == -kInf : x == 0.0;  // p = 0 (log p = -inf)
+    const bool one_end = from_log ? x == 0.0 : x == 1.0;
+    if (zero_end || one_end) {
+        *v = (zero_end == lower) ? 0.0 : kInf;
+        return true;
+    }
+    return false;
+}
+
+inline s::Scaled w_of(int kind, double v) noexcept {
+    switch (kind) {
+        case kPpf: return s::w_ppf(v);
+        case kIsf: return s::w_isf(v);
+        case kPpfFromLog: return s::w_ppf_from_log(v);
+        default: return s::w_isf_from_log(v);
+    }
+}
+
+// log w beyond e^-2700 of isf_from_log: lq itself, plus q/2 = 0 there.
+inline bool w_beyond(int kind, double v) noexcept {
+    return kind == kIsfFromLog && v < -2700.0;
+}
+
+// The kernels' quantiles take shapes in [2^-900, 2^900].
+inline bool shape_inside(double a) noexcept {
+    return a >= 0x1p-900 && a <= 0x1p900;
+}
+
+// E = -l / a as a pair for a shape of any size, held at -+2700 where it is
+// beyond (e^E is 0 or +inf there): outside [2^-900, 2^900], l and a both
+// scaled by 2^-+512 first, so that the quotient's products stay in range
+// (l's low bits lost to the scaling where l is below 2^-500 leave e^E = 1
+// as it is).
+inline s::D minus_over_shape(s::D l, double a) noexcept {
+    if ((l.hi < 0.0 ? -l.hi : l.hi) > a * 2700.0) {
+        return {l.hi > 0.0 ? -2700.0 : 2700.0, 0.0};
+    }
+    const double k = shape_inside(a) ? 1.0 : (a > 1.0 ? 0x1p-512 : 0x1p512);
+    return s::dd_neg(s::dd_div(s::D{l.hi * k, l.lo * k}, a * k));
+}
+
+inline double gumbel2_quantile(int kind, double p, double a, double b) noexcept {
+    const s::Scaled sb = scaled_any(b);
+    s::D l;
+    if (!w_beyond(kind, p)) {
+        const s::Scaled w = w_of(kind, p);
+        if (shape_inside(a)) {
+            return s::gumbel2_quantile_of(w, a, sb);
+        }
+        l = s::log_scaled(s::normalized(s::dd_div(w.m, sb.m), w.k - sb.k));
+    } else {
+        l = s::dd_sub(s::dd(p), s::log_dd(b));  // log w = lq there
+    }
+    // x = e^(-log(w / b) / a).
+    const s::Scaled x = s::exp_dd(minus_over_shape(l, a));
+    return s::round_scaled(x.m, x.k);
+}
+
+inline double gumbel2(int kind, double x, double a, double b, int* flags) noexcept {
+    double v;
+    if (gumbel2_special(kind, x, a, b, &v)) {
+        *flags = 0;
+        return v;
+    }
+    v = kind <= kLogSf ? gumbel2_inside(kind, x, a, b) : gumbel2_quantile(kind, x, a, b);
+    *flags = flags_of(v);
+    return v;
+}
+
+// --- The Frechet distribution ---
+
+inline bool frechet_params_valid(double c, double loc, double sc) noexcept {
+    return positive_finite(c) && positive_finite(sc) && finite(loc);
+}
+
+// log z = log(x - loc) - log s where z is outside [2^-960, 2^1000] or x - loc beyond
+// binary64 (then halved, exactly, and log 2 added back): no cancellation
+// there, |log z| > 665; and d = x - loc as m 2^k.
+inline s::D frechet_log_z_apart(double x, double loc, double sc, s::Scaled* d) noexcept {
+    const bool halve = !(s::sub(x, loc) < kInf);
+    const s::D dd = halve ? s::two_sum(x * 0.5, -(loc * 0.5)) : s::two_sum(x, -loc);
+    *d = scaled_any(dd);
+    if (halve) {
+        d->k += 1.0;
+    }
+    return s::dd_sub(s::log_scaled(*d), s::log_dd(sc));
+}
+
+inline double frechet_inside(int kind, double x, double c, double loc, double sc) noexcept {
+    // As the kernel where it takes the point: z within [2^-960, 2^1000] as a pair.
+    const s::D dd = s::two_sum(x, -loc);
+    const double scale = s::power_down(sc);
+    const s::D z = s::dd_div(s::D{dd.hi * scale, dd.lo * scale}, sc * scale);
+    s::D l;
+    s::Scaled d;
+    if (finite(dd.hi) && sc >= 0x1p-1022 && z.hi > 0x1p-960 && z.hi < 0x1p1000) {
+        l = s::log_dd(z);
+        d = kind <= kLogPdf ? scaled_any(dd) : s::one_scaled();
+    } else {
+        l = frechet_log_z_apart(x, loc, sc, &d);
+    }
+    s::Scaled q = s::one_scaled();
+    if (kind <= kLogPdf) {
+        const s::Scaled sc_ = scaled_any(c);
+        q = s::normalized(s::dd_div(sc_.m, d.m), sc_.k - d.k);
+    }
+    return from_tails(kind, minus_shape_times(l, c), s::one_scaled(), q, [] { return s::dd_zero(); });
+}
+
+// The exponent of a nonzero finite double: |v| in [2^e, 2^(e+1)).
+inline int exponent_int(double v) noexcept {
+    std::uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    const int field = static_cast<int>((u >> 52) & 0x7ff);
+    if (field != 0) {
+        return field - 1023;
+    }
+    return exponent_int(v * 0x1p54) - 54;
+}
+
+// v 2^k exactly where the result is normal (steps of at most 2^1000).
+inline double scale2(double v, int k) noexcept {
+    while (k > 1000) {
+        v *= 0x1p1000;
+        k -= 1000;
+    }
+    while (k < -1000) {
+        v *= 0x1p-1000;
+        k += 1000;
+    }
+    return v * s::pow2(static_cast<double>(k));
+}
+
+// m1 2^k1 + m2 2^k2, rounded once, with the terms scaled to the larger's
+// exponent: what is rounded away in the smaller (below 2^-1074 of its
+// scaled size) is far below the sum's last bit.
+inline double add_scaled(s::D m1, double k1, s::D m2, double k2) noexcept {
+    if (m1.hi == 0.0) {
+        return s::round_scaled(m2, k2);
+    }
+    if (m2.hi == 0.0) {
+        return s::round_scaled(m1, k1);
+    }
+    const double t =
+        k1 + exponent_int(m1.hi) > k2 + exponent_int(m2.hi) ? k1 + exponent_int(m1.hi) : k2 + exponent_int(m2.hi);
+    const int s1 = static_cast<int>(k1 - t), s2 = static_cast<int>(k2 - t);
+    const s::D sum = s::dd_add(s::D{scale2(m1.hi, s1), scale2(m1.lo, s1)}, s::D{scale2(m2.hi, s2), scale2(m2.lo, s2)});
+    if (sum.hi == 0.0) {
+        return 0.0;
+    }
+    const int es = exponent_int(sum.hi);
+    return s::round_scaled(s::D{scale2(sum.hi, -es), scale2(sum.lo, -es)}, t + es);
+}
+
+inline double frechet_quantile(int kind, double p, double c, double loc, double sc) noexcept {
+    s::Scaled r;
+    if (w_beyond(kind, p)) {
+        // e^(-lq / c) s.
+        r = s::scaled_mul(s::exp_dd(minus_over_shape(s::dd(p), c)), scaled_any(sc));
+    } else {
+        const s::Scaled w = w_of(kind, p);
+        if (shape_inside(c)) {
+            const s::Value fast = s::frechet_quantile_of(w, c, loc, sc);
+            if (!fast.careful && sc >= 0x1p-1022) {
+                return fast.v;
+            }
+        }
+        // loc + s e^E out of the pairs' range, or c out of the kernel's:
+        // e^E as in the kernel, then the sum scaled.
+        r = s::scaled_mul(s::exp_dd(minus_over_shape(s::log_scaled(w), c)), scaled_any(sc));
+    }
+    return add_scaled(r.m, r.k, s::dd(loc), 0.0);
+}
+
+inline double frechet(int kind, double x, double c, double loc, double sc, int* flags) noexcept {
+    *flags = 0;
+    if (is_nan(x) || !frechet_params_valid(c, loc, sc)) {
+        return kNaN;
+    }
+    double v;
+    if (kind <= kLogSf) {
+        if (!(x > loc) || x == kInf) {
+            return x == kInf ? kLimits[kind].at_infinity : kLimits[kind].below;
+        }
+        v = frechet_inside(kind, x, c, loc, sc);
+    } else {
+        // The ends as the type-2 Gumbel's, 0 moved to loc.
+        if (gumbel2_special(kind, x, c, 1.0, &v)) {
+            return v == 0.0 ? loc : v;
+        }
+        v = frechet_quantile(kind, x, c, loc, sc);
+    }
+    *flags = flags_of(v);
+    return v;
+}
+
+// --- The probability of an interval ---
+//
+// log(F(hi) - F(lo)) = log F(hi) + log(1 - e^-w), w = u_lo - u_hi >= 0,
+// with u = -log F at each end: two terms of one sign.  d = log(u_lo / u_hi)
+// = a L, L = log((hi - loc) / (lo - loc)) = log1p(gap / base) from the gap
+// hi - lo and the base lo - loc as pairs (exact where the ends are close),
+// and log w = log u_hi + log(expm1(d)) up to d = ln 2, log u_lo +
+// log(1 - e^-d) beyond: so log(1 - e^-w) is the log upper tail at u = w,
+// which the tails' arithmetic gives from log w whatever its size.
+
+// log(expm1(d)) for d in [2^-60, ln 2]: from the pair expm1(d), its
+// reduction's own e^r - 1 below 0.0027.
+inline s::D log_expm1(s::D d) noexcept {
+    if (d.hi < 0.0027) {
+        return s::log_dd(s::expm1_small(d));
+    }
+    const s::Scaled e = s::exp_dd(d);
+    return s::log_dd(s::dd_add(s::scaled_to_dd(e), -1.0));
+}
+
+// log(1 - e^-v) as m 2^k for v = e^l, l as a pair: the log upper tail at u = v.
+inline s::Scaled log_upper_at(s::D l) noexcept {
+    const s::Tails t = s::tails_from_exponent(l, s::one_scaled());
+    return s::log_sf_scaled(t, [] { return s::dd_zero(); });
+}
+
+// L = log((hi - loc) / (lo - loc)) = log(1 + r) as m 2^k, from the gap hi -
+// lo and the base lo - loc as pairs, r = gap / base from their mantissas
+// (so that neither the quotient nor its products leave the range): log r
+// beyond r = 2^1000 (1/r is nothing beside it), r (1 - r/2) below 2^-60.
+inline s::Scaled log_ratio(s::D gap, s::D base) noexcept {
+    const s::Scaled g = scaled_any(gap);
+    const s::Scaled b = scaled_any(base);
+    const s::Scaled r = s::normalized(s::dd_div(g.m, b.m), g.k - b.k);
+    if (r.k > 1000.0) {
+        return s::normalized(s::log_scaled(r), 0.0);
+    }
+    if (r.k < -60.0) {
+        const double rv = r.k < -1000.0 ? 0.0 : s::round_scaled(r.m, r.k);
+        return s::normalized(s::dd_mul(r.m, 1.0 - 0.5 * rv), r.k);
+    }
+    const s::D rd = s::scaled_to_dd(r);
+    return s::normalized(rd.hi < 0x1p-9 ? s::log1p_small(rd) : s::log_dd(s::dd_add(rd, 1.0)), 0.0);
+}
+
+// The interval's log probability from the ends' log u, u_hi as m 2^k, and
+// L, lo < hi inside the support and hi finite.  With d = a L as m 2^k:
+// log w is log u_lo + log(1 - e^-d) beyond d = ln 2, log u_hi +
+// log(expm1(d)) from 2^-60 up, and log u_hi + log d + d/2 below.
+inline double interval_inside(double shape, s::D y_lo, s::D y_hi, const s::Scaled& u_hi, const s::Scaled& L) noexcept {
+    const s::Scaled ds = s::scaled_mul(scaled_any(shape), L);
+    s::D log_w;
+    if (ds.k > 1023.0 || !finite(y_lo.hi)) {
+        log_w = y_lo;  // u_hi is nothing beside u_lo
+    } else {
+        const s::D d = ds.k < -968.0 ? s::dd_zero() : s::scaled_to_dd(ds);
+        if (d.hi > 0.6931471805599453) {
+            // log(1 - e^-d), the log upper tail at u = d.
+            log_w = s::dd_add(y_lo, s::scaled_to_dd(log_upper_at(s::log_dd(d))));
+        } else if (d.hi >= 0x1p-60) {
+            log_w = s::dd_add(y_hi, log_expm1(d));
+        } else {
+            log_w = s::dd_add(y_hi, s::dd_add(s::log_scaled(ds), 0.5 * d.hi));
+        }
+    }
+    if (!finite(log_w.hi)) {
+        return log_w.hi > 0.0 ? s::round_scaled(s::dd_neg(u_hi.m), u_hi.k) : -kInf;
+    }
+    const s::Scaled tail = log_upper_at(log_w);
+    return add_scaled(s::dd_neg(u_hi.m), u_hi.k, tail.m, tail.k);
+}
+
+// The cases every parameterisation shares, from where lo and hi lie
+// against the support's start: true with the value in *v (and its flags)
+// where the interval is not (lo, hi] inside the support with hi finite.
+template <class LogCdf, class LogSf>
+inline bool interval_outside(double lo, double hi, bool lo_below, bool hi_below, LogCdf log_cdf, LogSf log_sf,
+                             double* v, int* flags) noexcept {
+    *flags = 0;
+    if (!(lo <= hi)) {
+        *v = kNaN;
+    } else if (lo == hi || hi_below) {
+        *v = -kInf;
+    } else if (lo_below) {
+        *v = log_cdf(hi, flags);  // the lower tail at hi, +inf included
+    } else if (hi == kInf) {
+        *v = log_sf(lo, flags);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// log u at an end, and u as m 2^k.
+struct End {
+    s::D y;
+    s::Scaled u;
+};
+
+inline End end_of(s::D t, const s::Scaled& factor, s::D log_b) noexcept {
+    if (!finite(t.hi)) {
+        return {t, {s::D{1.0, 0.0}, t.hi > 0.0 ? 1e300 : -1e300}};
+    }
+    const s::Tails tails = s::tails_from_exponent(t, factor);
+    return {s::dd_add(log_b, t), tails.u};
+}
+
+inline double gumbel2_log_interval(double lo, double hi, double a, double b, int* flags) noexcept {
+    *flags = 0;
+    if (is_nan(lo) || is_nan(hi) || !positive_finite(a) || !positive_finite(b)) {
+        return kNaN;
+    }
+    double v;
+    const auto log_cdf = [a, b](double x, int* f) { return gumbel2(kLogCdf, x, a, b, f); };
+    const auto log_sf = [a, b](double x, int* f) { return gumbel2(kLogSf, x, a, b, f); };
+    if (interval_outside(lo, hi, !(lo > 0.0), !(hi > 0.0), log_cdf, log_sf, &v, flags)) {
+        return v;
+    }
+    const s::D lb = s::log_dd(b);
+    const s::Scaled sb = scaled_any(b);
+    const End e_lo = end_of(minus_shape_times(s::log_dd(lo), a), sb, lb);
+    const End e_hi = end_of(minus_shape_times(s::log_dd(hi), a), sb, lb);
+    const s::Scaled L = log_ratio(s::two_sum(hi, -lo), s::dd(lo));
+    v = interval_inside(a, e_lo.y, e_hi.y, e_hi.u, L);
+    *flags = flags_of(v);
+    return v;
+}
+
+// log z at a Frechet end x > loc.
+inline s::D frechet_log_z(double x, double c, double loc, double sc) noexcept {
+    const s::D dd = s::two_sum(x, -loc);
+    const double scale = s::power_down(sc);
+    const s::D z = s::dd_div(s::D{dd.hi * scale, dd.lo * scale}, sc * scale);
+    if (finite(dd.hi) && sc >= 0x1p-1022 && z.hi > 0x1p-960 && z.hi < 0x1p1000) {
+        return s::log_dd(z);
+    }
+    s::Scaled d;
+    (void)c;
+    return frechet_log_z_apart(x, loc, sc, &d);
+}
+
+inline double frechet_log_interval(double lo, double hi, double c, double loc, double sc, int* flags) noexcept {
+    *flags = 0;
+    if (is_nan(lo) || is_nan(hi) || !frechet_params_valid(c, loc, sc)) {
+        return kNaN;
+    }
+    double v;
+    const auto log_cdf = [c, loc, sc](double x, int* f) { return frechet(kLogCdf, x, c, loc, sc, f); };
+    const auto log_sf = [c, loc, sc](double x, int* f) { return frechet(kLogSf, x, c, loc, sc, f); };
+    if (interval_outside(lo, hi, !(lo > loc), !(hi > loc), log_cdf, log_sf, &v, flags)) {
+        return v;
+    }
+    const End e_lo = end_of(minus_shape_times(frechet_log_z(lo, c, loc, sc), c), s::one_scaled(), s::dd_zero());
+    const End e_hi = end_of(minus_shape_times(frechet_log_z(hi, c, loc, sc), c), s::one_scaled(), s::dd_zero());
+    // The gap and the base halved where either difference may overflow:
+    // their ratio stays.
+    const bool halve = !(s::sub(hi, lo) < kInf) || !(s::sub(lo, loc) < kInf);
+    const double h = halve ? 0.5 : 1.0;
+    const s::Scaled L = log_ratio(s::two_sum(hi * h, -(lo * h)), s::two_sum(lo * h, -(loc * h)));
+    v = interval_inside(c, e_lo.y, e_hi.y, e_hi.u, L);
+    *flags = flags_of(v);
+    return v;
+}
+
+}  // namespace dist
+}  // namespace vorn
+
+#endif  // VORN_DETAIL_DIST_FRECHET_H
