@@ -8,6 +8,7 @@
 // 53-bit significand; the distribution's tests check every mode).
 
 #include <gtest/gtest.h>
+#include <vorn/detail/dist/units.h>
 
 #include <cmath>
 #include <cstddef>

@@ -46,6 +46,7 @@
 #include "detail/formula/gumbel2_log.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 
 // The vector unit the distribution's array forms run on in this program,
 // chosen on first use: "avx512", "avx2", "sse2", "neon" or "scalar".
@@ -74,64 +75,61 @@ inline double log_Q(double x, double a, double b) noexcept {
 
 // The distribution's semantics.
 inline double pdf(double x, double a, double b) noexcept {
-    return dist::gumbel2_point(dist::kPdf, x, a, b);
+    const double v[] = {x, a, b};
+    return dist::point<dist::kGumbel2>(dist::kPdf, v);
 }
 inline double log_pdf(double x, double a, double b) noexcept {
-    return dist::gumbel2_point(dist::kLogPdf, x, a, b);
+    const double v[] = {x, a, b};
+    return dist::point<dist::kGumbel2>(dist::kLogPdf, v);
 }
 inline double cdf(double x, double a, double b) noexcept {
-    return dist::gumbel2_point(dist::kCdf, x, a, b);
+    const double v[] = {x, a, b};
+    return dist::point<dist::kGumbel2>(dist::kCdf, v);
 }
 inline double sf(double x, double a, double b) noexcept {
-    return dist::gumbel2_point(dist::kSf, x, a, b);
+    const double v[] = {x, a, b};
+    return dist::point<dist::kGumbel2>(dist::kSf, v);
 }
 inline double log_cdf(double x, double a, double b) noexcept {
-    return dist::gumbel2_point(dist::kLogCdf, x, a, b);
+    const double v[] = {x, a, b};
+    return dist::point<dist::kGumbel2>(dist::kLogCdf, v);
 }
 inline double log_sf(double x, double a, double b) noexcept {
-    return dist::gumbel2_point(dist::kLogSf, x, a, b);
+    const double v[] = {x, a, b};
+    return dist::point<dist::kGumbel2>(dist::kLogSf, v);
 }
 inline double ppf(double p, double a, double b) noexcept {
-    return dist::gumbel2_point(dist::kPpf, p, a, b);
+    const double v[] = {p, a, b};
+    return dist::point<dist::kGumbel2>(dist::kPpf, v);
 }
 inline double isf(double q, double a, double b) noexcept {
-    return dist::gumbel2_point(dist::kIsf, q, a, b);
+    const double v[] = {q, a, b};
+    return dist::point<dist::kGumbel2>(dist::kIsf, v);
 }
 inline double ppf_from_log(double log_p, double a, double b) noexcept {
-    return dist::gumbel2_point(dist::kPpfFromLog, log_p, a, b);
+    const double v[] = {log_p, a, b};
+    return dist::point<dist::kGumbel2>(dist::kPpfFromLog, v);
 }
 inline double isf_from_log(double log_q, double a, double b) noexcept {
-    return dist::gumbel2_point(dist::kIsfFromLog, log_q, a, b);
+    const double v[] = {log_q, a, b};
+    return dist::point<dist::kGumbel2>(dist::kIsfFromLog, v);
 }
 
 // log(P(hi) - P(lo)), the log of the probability of (lo, hi]: accurate
 // where both ends lie far in one tail; NaN for lo > hi, -inf for lo = hi,
 // log P(hi) for lo <= 0.
 inline double log_interval(double lo, double hi, double a, double b) noexcept {
-    simd::Environment env;
-    int flags;
-    const double v = dist::gumbel2_log_interval(lo, hi, a, b, &flags);
-    env.raise(flags);
-    return v;
+    const double v[] = {lo, hi, a, b};
+    return dist::interval_point<dist::kGumbel2>(v);
 }
 
 // n intervals of strided arrays (strides in bytes, as for apply below).
 inline void log_interval(std::ptrdiff_t n, const void* lo, std::ptrdiff_t lo_step, const void* hi,
                          std::ptrdiff_t hi_step, const void* a, std::ptrdiff_t a_step, const void* b,
                          std::ptrdiff_t b_step, void* out, std::ptrdiff_t out_step) noexcept {
-    const char* const in[4] = {static_cast<const char*>(lo), static_cast<const char*>(hi), static_cast<const char*>(a),
-                               static_cast<const char*>(b)};
-    const std::ptrdiff_t step[4] = {lo_step, hi_step, a_step, b_step};
-    dist::for_each_block<4>(n, in, step, static_cast<char*>(out), out_step,
-                            [](std::ptrdiff_t count, const double* const* p, double* o) {
-                                int flags = 0;
-                                for (std::ptrdiff_t i = 0; i < count; ++i) {
-                                    int f;
-                                    o[i] = dist::gumbel2_log_interval(p[0][i], p[1][i], p[2][i], p[3][i], &f);
-                                    flags |= f;
-                                }
-                                return flags;
-                            });
+    const void* const in[] = {lo, hi, a, b};
+    const std::ptrdiff_t step[] = {lo_step, hi_step, a_step, b_step};
+    dist::interval_apply<dist::kGumbel2>(n, in, step, out, out_step);
 }
 
 inline void log_interval(std::ptrdiff_t n, const double* lo, const double* hi, const double* a, const double* b,
@@ -188,9 +186,9 @@ inline void apply(std::ptrdiff_t n, const void* x, std::ptrdiff_t x_step, const 
             n, static_cast<const char*>(x), x_step, static_cast<const char*>(a), a_step, static_cast<const char*>(b),
             b_step, static_cast<char*>(out), out_step);
     } else {
-        dist::gumbel2_array<static_cast<int>(F) - static_cast<int>(Function::pdf)>(
-            n, static_cast<const char*>(x), x_step, static_cast<const char*>(a), a_step, static_cast<const char*>(b),
-            b_step, static_cast<char*>(out), out_step);
+        const void* const in[] = {x, a, b};
+        const std::ptrdiff_t step[] = {x_step, a_step, b_step};
+        dist::apply<dist::kGumbel2, static_cast<int>(F) - static_cast<int>(Function::pdf)>(n, in, step, out, out_step);
     }
 }
 
@@ -208,62 +206,59 @@ inline void apply(std::ptrdiff_t n, const double* x, const double* a, const doub
 namespace frechet {
 
 inline double pdf(double x, double c, double loc, double s) noexcept {
-    return dist::frechet_point(dist::kPdf, x, c, loc, s);
+    const double v[] = {x, c, loc, s};
+    return dist::point<dist::kFrechet>(dist::kPdf, v);
 }
 inline double log_pdf(double x, double c, double loc, double s) noexcept {
-    return dist::frechet_point(dist::kLogPdf, x, c, loc, s);
+    const double v[] = {x, c, loc, s};
+    return dist::point<dist::kFrechet>(dist::kLogPdf, v);
 }
 inline double cdf(double x, double c, double loc, double s) noexcept {
-    return dist::frechet_point(dist::kCdf, x, c, loc, s);
+    const double v[] = {x, c, loc, s};
+    return dist::point<dist::kFrechet>(dist::kCdf, v);
 }
 inline double sf(double x, double c, double loc, double s) noexcept {
-    return dist::frechet_point(dist::kSf, x, c, loc, s);
+    const double v[] = {x, c, loc, s};
+    return dist::point<dist::kFrechet>(dist::kSf, v);
 }
 inline double log_cdf(double x, double c, double loc, double s) noexcept {
-    return dist::frechet_point(dist::kLogCdf, x, c, loc, s);
+    const double v[] = {x, c, loc, s};
+    return dist::point<dist::kFrechet>(dist::kLogCdf, v);
 }
 inline double log_sf(double x, double c, double loc, double s) noexcept {
-    return dist::frechet_point(dist::kLogSf, x, c, loc, s);
+    const double v[] = {x, c, loc, s};
+    return dist::point<dist::kFrechet>(dist::kLogSf, v);
 }
 inline double ppf(double p, double c, double loc, double s) noexcept {
-    return dist::frechet_point(dist::kPpf, p, c, loc, s);
+    const double v[] = {p, c, loc, s};
+    return dist::point<dist::kFrechet>(dist::kPpf, v);
 }
 inline double isf(double q, double c, double loc, double s) noexcept {
-    return dist::frechet_point(dist::kIsf, q, c, loc, s);
+    const double v[] = {q, c, loc, s};
+    return dist::point<dist::kFrechet>(dist::kIsf, v);
 }
 inline double ppf_from_log(double log_p, double c, double loc, double s) noexcept {
-    return dist::frechet_point(dist::kPpfFromLog, log_p, c, loc, s);
+    const double v[] = {log_p, c, loc, s};
+    return dist::point<dist::kFrechet>(dist::kPpfFromLog, v);
 }
 inline double isf_from_log(double log_q, double c, double loc, double s) noexcept {
-    return dist::frechet_point(dist::kIsfFromLog, log_q, c, loc, s);
+    const double v[] = {log_q, c, loc, s};
+    return dist::point<dist::kFrechet>(dist::kIsfFromLog, v);
 }
 
 // log(F(hi) - F(lo)), as gumbel2::log_interval; lo <= loc gives log F(hi).
 inline double log_interval(double lo, double hi, double c, double loc, double s) noexcept {
-    simd::Environment env;
-    int flags;
-    const double v = dist::frechet_log_interval(lo, hi, c, loc, s, &flags);
-    env.raise(flags);
-    return v;
+    const double v[] = {lo, hi, c, loc, s};
+    return dist::interval_point<dist::kFrechet>(v);
 }
 
 inline void log_interval(std::ptrdiff_t n, const void* lo, std::ptrdiff_t lo_step, const void* hi,
                          std::ptrdiff_t hi_step, const void* c, std::ptrdiff_t c_step, const void* loc,
                          std::ptrdiff_t loc_step, const void* s, std::ptrdiff_t s_step, void* out,
                          std::ptrdiff_t out_step) noexcept {
-    const char* const in[5] = {static_cast<const char*>(lo), static_cast<const char*>(hi), static_cast<const char*>(c),
-                               static_cast<const char*>(loc), static_cast<const char*>(s)};
-    const std::ptrdiff_t step[5] = {lo_step, hi_step, c_step, loc_step, s_step};
-    dist::for_each_block<5>(n, in, step, static_cast<char*>(out), out_step,
-                            [](std::ptrdiff_t count, const double* const* p, double* o) {
-                                int flags = 0;
-                                for (std::ptrdiff_t i = 0; i < count; ++i) {
-                                    int f;
-                                    o[i] = dist::frechet_log_interval(p[0][i], p[1][i], p[2][i], p[3][i], p[4][i], &f);
-                                    flags |= f;
-                                }
-                                return flags;
-                            });
+    const void* const in[] = {lo, hi, c, loc, s};
+    const std::ptrdiff_t step[] = {lo_step, hi_step, c_step, loc_step, s_step};
+    dist::interval_apply<dist::kFrechet>(n, in, step, out, out_step);
 }
 
 inline void log_interval(std::ptrdiff_t n, const double* lo, const double* hi, const double* c, const double* loc,
@@ -282,9 +277,9 @@ template <Function F>
 inline void apply(std::ptrdiff_t n, const void* x, std::ptrdiff_t x_step, const void* c, std::ptrdiff_t c_step,
                   const void* loc, std::ptrdiff_t loc_step, const void* s, std::ptrdiff_t s_step, void* out,
                   std::ptrdiff_t out_step) noexcept {
-    dist::frechet_array<static_cast<int>(F)>(n, static_cast<const char*>(x), x_step, static_cast<const char*>(c),
-                                             c_step, static_cast<const char*>(loc), loc_step,
-                                             static_cast<const char*>(s), s_step, static_cast<char*>(out), out_step);
+    const void* const in[] = {x, c, loc, s};
+    const std::ptrdiff_t step[] = {x_step, c_step, loc_step, s_step};
+    dist::apply<dist::kFrechet, static_cast<int>(F)>(n, in, step, out, out_step);
 }
 
 // Contiguous arrays of n points.
@@ -297,6 +292,7 @@ inline void apply(std::ptrdiff_t n, const double* x, const double* c, const doub
 }
 
 }  // namespace frechet
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_GUMBEL2_HPP

@@ -13,6 +13,7 @@
 #include "../formula/binary64.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace simd {
 
 #if defined(__SSE2_MATH__) || defined(__x86_64__)
@@ -112,9 +113,11 @@ class Environment {
 // round to nearest; put back, and the result's flags set through an
 // fexcept_t made in the held environment.
 }  // namespace simd
+}  // namespace VORN_ABI
 }  // namespace vorn
 #  include <cfenv>
 namespace vorn {
+inline namespace VORN_ABI {
 namespace simd {
 
 class Environment {
@@ -149,6 +152,7 @@ class Environment {
 #endif
 
 }  // namespace simd
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_ARITH_ENV_H

@@ -3,6 +3,8 @@
 #ifndef VORN_DETAIL_ARITH_INLINE_H
 #define VORN_DETAIL_ARITH_INLINE_H
 
+#include "../abi.h"
+
 #define VORN_INLINE inline __attribute__((__always_inline__))
 
 #endif  // VORN_DETAIL_ARITH_INLINE_H

@@ -5,7 +5,10 @@
 #ifndef VORN_DETAIL_ARITH_TABLES_H
 #define VORN_DETAIL_ARITH_TABLES_H
 
+#include "../abi.h"
+
 namespace vorn {
+inline namespace VORN_ABI {
 namespace math {
 
 // clang-format off
@@ -486,6 +489,7 @@ inline constexpr double kInverseFactorial[32][3] = {
 // clang-format on
 
 }  // namespace math
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_ARITH_TABLES_H

@@ -11,6 +11,7 @@
 #include "inline.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace simd {
 namespace avx2 {
 
@@ -125,6 +126,7 @@ VORN_INLINE F product_error(F a, F b, F p) noexcept {
 
 }  // namespace avx2
 }  // namespace simd
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_ARITH_UNIT_AVX2_H

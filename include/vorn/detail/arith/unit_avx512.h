@@ -10,6 +10,7 @@
 #include "inline.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace simd {
 namespace avx512 {
 
@@ -132,6 +133,7 @@ VORN_INLINE F product_error(F a, F b, F p) noexcept {
 
 }  // namespace avx512
 }  // namespace simd
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_ARITH_UNIT_AVX512_H

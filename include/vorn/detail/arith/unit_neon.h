@@ -10,6 +10,7 @@
 #include "inline.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace simd {
 namespace neon {
 
@@ -124,6 +125,7 @@ VORN_INLINE F product_error(F a, F b, F p) noexcept {
 
 }  // namespace neon
 }  // namespace simd
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_ARITH_UNIT_NEON_H

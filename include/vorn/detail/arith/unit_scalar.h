@@ -13,6 +13,7 @@
 #include "inline.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace simd {
 namespace scalar {
 
@@ -169,6 +170,7 @@ VORN_INLINE F product_error(F a, F b, F p) noexcept {
 
 }  // namespace scalar
 }  // namespace simd
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_ARITH_UNIT_SCALAR_H

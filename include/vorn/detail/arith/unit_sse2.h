@@ -11,6 +11,7 @@
 #include "inline.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace simd {
 namespace sse2 {
 
@@ -137,6 +138,7 @@ VORN_INLINE F product_error(F a, F b, F p) noexcept {
 
 }  // namespace sse2
 }  // namespace simd
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_ARITH_UNIT_SSE2_H

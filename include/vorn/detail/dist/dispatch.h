@@ -15,13 +15,22 @@
 #define VORN_DETAIL_DIST_DISPATCH_H
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
 #include "../arith/env.h"
-#include "units.h"
+#include "../formula/blocks.h"
+#include "extremes.h"
+#include "frechet.h"
+#include "table.h"
+#include "target.h"
+#include "unit_table.h"
+#if !defined(VORN_LINKED_UNITS)
+#  include "units.h"
+#endif
 
 // Where an unknown VORN_SIMD is reported: stderr, unless the program that
 // includes this says otherwise, as R's package does (its console).
@@ -30,6 +39,7 @@
 #endif
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace dist {
 
 enum Unit : int { kScalarUnit, kSse2Unit, kAvx2Unit, kAvx512Unit, kNeonUnit };
@@ -115,52 +125,97 @@ inline int array_unit() noexcept {
     return unit;
 }
 
-constexpr std::ptrdiff_t kBlock = 256;
-
-// One block of a type-2 Gumbel function on the given unit.
-template <int kKind>
-inline int gumbel2_block_on(int unit, std::ptrdiff_t n, const double* x, const double* a, const double* b,
-                            double* out) noexcept {
-    switch (unit) {
-#if defined(VORN_SIMD_X86)
-        case kSse2Unit: return simd::sse2::gumbel2_block<kKind>(n, x, a, b, out);
-        case kAvx2Unit: return simd::avx2::x2::gumbel2_block<kKind>(n, x, a, b, out);
-        case kAvx512Unit: return simd::avx512::x2::gumbel2_block<kKind>(n, x, a, b, out);
-#elif defined(VORN_SIMD_NEON)
-        case kNeonUnit: return simd::neon::gumbel2_block<kKind>(n, x, a, b, out);
-#endif
-        default: {
-            int flags = 0;
-            for (std::ptrdiff_t i = 0; i < n; ++i) {
-                int f;
-                out[i] = gumbel2(kKind, x[i], a[i], b[i], &f);
-                flags |= f;
-            }
-            return flags;
-        }
+// One point of a family's function, flags returned in *flags: the
+// arguments in the family's order, v[0] the point.
+template <int kFamily>
+inline double compute_at(int kind, const double* v, int* flags) noexcept {
+    if constexpr (kFamily == kGumbel2) {
+        return gumbel2(kind, v[0], v[1], v[2], flags);
+    } else if constexpr (kFamily == kFrechet) {
+        return frechet(kind, v[0], v[1], v[2], v[3], flags);
+    } else if constexpr (kFamily == kGev) {
+        return gev(kind, v[0], v[1], v[2], v[3], flags);
+    } else {
+        return gpd(kind, v[0], v[1], v[2], v[3], flags);
     }
 }
 
-template <int kKind>
-inline int frechet_block_on(int unit, std::ptrdiff_t n, const double* x, const double* c, const double* loc,
-                            const double* s, double* out) noexcept {
-    switch (unit) {
-#if defined(VORN_SIMD_X86)
-        case kSse2Unit: return simd::sse2::frechet_block<kKind>(n, x, c, loc, s, out);
-        case kAvx2Unit: return simd::avx2::x2::frechet_block<kKind>(n, x, c, loc, s, out);
-        case kAvx512Unit: return simd::avx512::x2::frechet_block<kKind>(n, x, c, loc, s, out);
-#elif defined(VORN_SIMD_NEON)
-        case kNeonUnit: return simd::neon::frechet_block<kKind>(n, x, c, loc, s, out);
+// The log probability of (v[0], v[1]], the parameters after.
+template <int kFamily>
+inline double compute_interval_at(const double* v, int* flags) noexcept {
+    if constexpr (kFamily == kGumbel2) {
+        return gumbel2_log_interval(v[0], v[1], v[2], v[3], flags);
+    } else if constexpr (kFamily == kFrechet) {
+        return frechet_log_interval(v[0], v[1], v[2], v[3], v[4], flags);
+    } else if constexpr (kFamily == kGev) {
+        return gev_log_interval(v[0], v[1], v[2], v[3], v[4], flags);
+    } else {
+        return gpd_log_interval(v[0], v[1], v[2], v[3], v[4], flags);
+    }
+}
+
+// The scalar functions: from the scalar unit's object where the units are
+// linked in, else instantiated here.
+template <int kFamily>
+inline double at(int kind, const double* v, int* flags) noexcept {
+#if defined(VORN_LINKED_UNITS)
+    return kScalarTable.at[kFamily](kind, v, flags);
+#else
+    return compute_at<kFamily>(kind, v, flags);
 #endif
-        default: {
-            int flags = 0;
-            for (std::ptrdiff_t i = 0; i < n; ++i) {
-                int f;
-                out[i] = frechet(kKind, x[i], c[i], loc[i], s[i], &f);
-                flags |= f;
-            }
-            return flags;
+}
+
+template <int kFamily>
+inline double interval_at(const double* v, int* flags) noexcept {
+#if defined(VORN_LINKED_UNITS)
+    return kScalarTable.interval[kFamily](v, flags);
+#else
+    return compute_interval_at<kFamily>(v, flags);
+#endif
+}
+
+// A table of the scalar functions of every family, for the scalar unit's
+// object.
+template <int... kFamily>
+constexpr ScalarTable make_scalar_table(std::integer_sequence<int, kFamily...>) noexcept {
+    return {{&compute_at<kFamily>...}, {&compute_interval_at<kFamily>...}};
+}
+
+// A block of the scalar unit: each point through its scalar function.
+template <int kFamily, int kKind>
+int scalar_block(std::ptrdiff_t n, const double* const* in, double* out) noexcept {
+    int flags = 0;
+    double v[kArity[kFamily]];
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        for (std::size_t k = 0; k < kArity[kFamily]; ++k) {
+            v[k] = in[k][i];
         }
+        int f;
+        out[i] = at<kFamily>(kKind, v, &f);
+        flags |= f;
+    }
+    return flags;
+}
+
+// The block of a family's function on the given unit: from the unit's
+// object where the units are linked in, else instantiated here.
+template <int kFamily, int kKind>
+inline Block block_on(int unit) noexcept {
+    switch (unit) {
+#if defined(VORN_SIMD_X86) && defined(VORN_LINKED_UNITS)
+        case kSse2Unit: return kSse2Table.blocks[kFamily][kKind];
+        case kAvx2Unit: return kAvx2Table.blocks[kFamily][kKind];
+        case kAvx512Unit: return kAvx512Table.blocks[kFamily][kKind];
+#elif defined(VORN_SIMD_X86)
+        case kSse2Unit: return &simd::sse2::Blocks::run<kFamily, kKind>;
+        case kAvx2Unit: return &simd::avx2::x2::Blocks::run<kFamily, kKind>;
+        case kAvx512Unit: return &simd::avx512::x2::Blocks::run<kFamily, kKind>;
+#elif defined(VORN_SIMD_NEON) && defined(VORN_LINKED_UNITS)
+        case kNeonUnit: return kNeonTable.blocks[kFamily][kKind];
+#elif defined(VORN_SIMD_NEON)
+        case kNeonUnit: return &simd::neon::Blocks::run<kFamily, kKind>;
+#endif
+        default: return &scalar_block<kFamily, kKind>;
     }
 }
 
@@ -177,76 +232,89 @@ inline const double* gathered(const char* p, std::ptrdiff_t step, std::ptrdiff_t
     return buf;
 }
 
-// n points of strided arrays: out[i] = f(in[0][i], ...), in blocks.
-template <std::size_t N, class Block>
-inline void for_each_block(std::ptrdiff_t n, const char* const (&in)[N], const std::ptrdiff_t (&step)[N], char* out,
-                           std::ptrdiff_t out_step, Block block) noexcept {
+// n points of N strided arrays: out[i] = f(in[0][i], ...), in blocks of the
+// array loop's size, each given to block(count, inputs, out) contiguous.
+template <std::size_t N, class BlockFn>
+inline void for_each_block(std::ptrdiff_t n, const void* const* in, const std::ptrdiff_t* step, void* out,
+                           std::ptrdiff_t out_step, BlockFn block) noexcept {
+    constexpr std::ptrdiff_t kBlock = array::kBlock;
     simd::Environment env;
     double buf[N][kBlock];
     double result[kBlock];
+    char* const o = static_cast<char*>(out);
     const bool direct_out = out_step == static_cast<std::ptrdiff_t>(sizeof(double)) &&
-                            reinterpret_cast<std::uintptr_t>(out) % alignof(double) == 0;
+                            reinterpret_cast<std::uintptr_t>(o) % alignof(double) == 0;
     int flags = 0;
     for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
         const std::ptrdiff_t count = n - start < kBlock ? n - start : kBlock;
         const double* p[N];
         for (std::size_t k = 0; k < N; ++k) {
-            p[k] = gathered(in[k] + start * step[k], step[k], count, buf[k]);
+            p[k] = gathered(static_cast<const char*>(in[k]) + start * step[k], step[k], count, buf[k]);
         }
-        double* o = direct_out ? reinterpret_cast<double*>(out + start * out_step) : result;
-        flags |= block(count, p, o);
+        double* r = direct_out ? reinterpret_cast<double*>(o + start * out_step) : result;
+        flags |= block(count, p, r);
         if (!direct_out) {
             for (std::ptrdiff_t i = 0; i < count; ++i) {
-                std::memcpy(out + (start + i) * out_step, &result[i], sizeof(double));
+                std::memcpy(o + (start + i) * out_step, &result[i], sizeof(double));
             }
         }
     }
     env.raise(flags);
 }
 
-template <int kKind>
-inline void gumbel2_array(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* a, std::ptrdiff_t a_step,
-                          const char* b, std::ptrdiff_t b_step, char* out, std::ptrdiff_t out_step) noexcept {
-    const int unit = array_unit();
-    const char* const in[3] = {x, a, b};
-    const std::ptrdiff_t step[3] = {x_step, a_step, b_step};
-    for_each_block<3>(n, in, step, out, out_step, [unit](std::ptrdiff_t count, const double* const* p, double* o) {
-        return gumbel2_block_on<kKind>(unit, count, p[0], p[1], p[2], o);
-    });
-}
-
-template <int kKind>
-inline void frechet_array(std::ptrdiff_t n, const char* x, std::ptrdiff_t x_step, const char* c, std::ptrdiff_t c_step,
-                          const char* loc, std::ptrdiff_t loc_step, const char* s, std::ptrdiff_t s_step, char* out,
-                          std::ptrdiff_t out_step) noexcept {
-    const int unit = array_unit();
-    const char* const in[4] = {x, c, loc, s};
-    const std::ptrdiff_t step[4] = {x_step, c_step, loc_step, s_step};
-    for_each_block<4>(n, in, step, out, out_step, [unit](std::ptrdiff_t count, const double* const* p, double* o) {
-        return frechet_block_on<kKind>(unit, count, p[0], p[1], p[2], p[3], o);
-    });
+// n points of a family's function kKind, the inputs in the family's order
+// (strides in bytes), on the program's vector unit.
+template <int kFamily, int kKind>
+inline void apply(std::ptrdiff_t n, const void* const* in, const std::ptrdiff_t* step, void* out,
+                  std::ptrdiff_t out_step) noexcept {
+    const Block block = block_on<kFamily, kKind>(array_unit());
+    for_each_block<kArity[kFamily]>(n, in, step, out, out_step, block);
 }
 
 // One point, with the environment set around it, on the scalar unit (a
 // vector unit's block of one is slower: its chain is as long, and its
 // lanes go through memory).
-inline double gumbel2_point(int kind, double x, double a, double b) noexcept {
+template <int kFamily>
+inline double point(int kind, const double* v) noexcept {
     simd::Environment env;
     int flags;
-    const double v = gumbel2(kind, x, a, b, &flags);
+    const double r = at<kFamily>(kind, v, &flags);
     env.raise(flags);
-    return v;
+    return r;
 }
 
-inline double frechet_point(int kind, double x, double c, double loc, double s) noexcept {
+// The log probability of an interval, one point and n of them.
+template <int kFamily>
+inline double interval_point(const double* v) noexcept {
     simd::Environment env;
     int flags;
-    const double v = frechet(kind, x, c, loc, s, &flags);
+    const double r = interval_at<kFamily>(v, &flags);
     env.raise(flags);
-    return v;
+    return r;
+}
+
+template <int kFamily>
+inline void interval_apply(std::ptrdiff_t n, const void* const* in, const std::ptrdiff_t* step, void* out,
+                           std::ptrdiff_t out_step) noexcept {
+    constexpr std::size_t kInputs = kArity[kFamily] + 1;
+    for_each_block<kInputs>(n, in, step, out, out_step,
+                            [](std::ptrdiff_t count, const double* const* p, double* o) noexcept {
+                                int flags = 0;
+                                double v[kInputs];
+                                for (std::ptrdiff_t i = 0; i < count; ++i) {
+                                    for (std::size_t k = 0; k < kInputs; ++k) {
+                                        v[k] = p[k][i];
+                                    }
+                                    int f;
+                                    o[i] = interval_at<kFamily>(v, &f);
+                                    flags |= f;
+                                }
+                                return flags;
+                            });
 }
 
 }  // namespace dist
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_DIST_DISPATCH_H

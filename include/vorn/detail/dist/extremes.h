@@ -26,6 +26,7 @@
 #include "frechet.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace dist {
 
 // Where a point lies: below the support, on it, at its finite end loc - s/xi
@@ -626,6 +627,7 @@ inline double gpd_log_interval(double lo, double hi, double xi, double loc, doub
 }
 
 }  // namespace dist
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_DIST_EXTREMES_H

@@ -14,15 +14,14 @@
 #include <cstring>
 
 #include "../formula/binary64.h"
+#include "scalar_unit.h"
+#include "table.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace dist {
 
 namespace s = simd::scalar;
-
-// The functions, by one number each: the density, the tails and their
-// logs, then the quantiles of p, q, log p and log q.
-enum Kind : int { kPdf, kLogPdf, kCdf, kSf, kLogCdf, kLogSf, kPpf, kIsf, kPpfFromLog, kIsfFromLog };
 
 inline constexpr double kInf = __builtin_inf();
 inline constexpr double kNaN = __builtin_nan("");
@@ -507,6 +506,7 @@ inline double frechet_log_interval(double lo, double hi, double c, double loc, d
 }
 
 }  // namespace dist
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_DIST_FRECHET_H

@@ -114,6 +114,7 @@
 #endif
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace fp {
 inline namespace VORN_FP_UNIT {
 
@@ -151,6 +152,7 @@ inline void store(char* p, double v) noexcept {
 
 }  // namespace VORN_FP_UNIT
 }  // namespace fp
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_FORMULA_BINARY64_H

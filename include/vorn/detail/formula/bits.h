@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "../abi.h"
+
 namespace vorn {
+inline namespace VORN_ABI {
 namespace fp {
 inline constexpr std::uint64_t kSignBit = UINT64_C(0x8000000000000000);
 inline constexpr std::uint64_t kExponentBits = UINT64_C(0x7ff0000000000000);
@@ -52,6 +55,7 @@ inline std::uint64_t pin_bits(std::uint64_t bits) noexcept {
 }
 
 }  // namespace fp
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_FORMULA_BITS_H

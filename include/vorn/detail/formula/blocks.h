@@ -11,6 +11,7 @@
 #include "binary64.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace array {
 inline namespace VORN_FP_UNIT {
 
@@ -110,6 +111,7 @@ void for_each_block4(std::ptrdiff_t n, Arrays4 arrays) noexcept {
 
 }  // namespace VORN_FP_UNIT
 }  // namespace array
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_FORMULA_BLOCKS_H

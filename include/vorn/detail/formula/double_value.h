@@ -10,6 +10,7 @@
 #include <cstdint>
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace fp {
 inline namespace VORN_FP_UNIT {
 
@@ -70,6 +71,7 @@ inline value power(value x, value a) noexcept {
 
 }  // namespace VORN_FP_UNIT
 }  // namespace fp
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_FORMULA_DOUBLE_VALUE_H

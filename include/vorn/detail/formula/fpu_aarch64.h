@@ -8,6 +8,7 @@
 #include "double_value.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace fp {
 inline namespace VORN_FP_UNIT {
 
@@ -113,6 +114,7 @@ inline void release(const Held& h, int flags) noexcept {
 
 }  // namespace VORN_FP_UNIT
 }  // namespace fp
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_FORMULA_FPU_AARCH64_H

@@ -15,6 +15,7 @@
 #endif
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace fp {
 inline namespace VORN_FP_UNIT {
 
@@ -92,6 +93,7 @@ inline void raise(int flags) noexcept {
 
 }  // namespace VORN_FP_UNIT
 }  // namespace fp
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_FORMULA_FPU_GENERIC_H

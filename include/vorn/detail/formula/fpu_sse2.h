@@ -14,6 +14,7 @@
 #include "double_value.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace fp {
 inline namespace VORN_FP_UNIT {
 
@@ -157,6 +158,7 @@ inline void release(const Held& h, int flags) noexcept {
 
 }  // namespace VORN_FP_UNIT
 }  // namespace fp
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_FORMULA_FPU_SSE2_H

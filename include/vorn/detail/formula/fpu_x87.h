@@ -20,6 +20,7 @@
 #include "bits.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace fp {
 inline namespace VORN_FP_UNIT {
 
@@ -246,6 +247,7 @@ inline void release(const Held& h, int flags) noexcept {
 
 }  // namespace VORN_FP_UNIT
 }  // namespace fp
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_FORMULA_FPU_X87_H

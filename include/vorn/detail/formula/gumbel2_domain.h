@@ -12,6 +12,7 @@
 #include "gumbel2_power.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace gumbel2 {
 inline namespace VORN_FP_UNIT {
 
@@ -48,6 +49,7 @@ inline double limit_of(int place, Limits limits) noexcept {
 
 }  // namespace VORN_FP_UNIT
 }  // namespace gumbel2
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_FORMULA_GUMBEL2_DOMAIN_H

@@ -14,6 +14,7 @@
 #include "blocks.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace gumbel2 {
 inline namespace VORN_FP_UNIT {
 
@@ -101,6 +102,7 @@ __attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t cou
 
 }  // namespace VORN_FP_UNIT
 }  // namespace gumbel2
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_FORMULA_GUMBEL2_FORMULA_H

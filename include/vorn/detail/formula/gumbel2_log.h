@@ -39,6 +39,7 @@
 #include "scaled.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace gumbel2 {
 inline namespace VORN_FP_UNIT {
 
@@ -304,6 +305,7 @@ __attribute__((__always_inline__)) inline void evaluate_log_block(std::ptrdiff_t
 
 }  // namespace VORN_FP_UNIT
 }  // namespace gumbel2
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_FORMULA_GUMBEL2_LOG_H

@@ -28,6 +28,7 @@
 #include "scaled.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace gumbel2 {
 inline namespace VORN_FP_UNIT {
 
@@ -102,6 +103,7 @@ inline double log_upper_scaled(fp::Scaled t) noexcept {
 
 }  // namespace VORN_FP_UNIT
 }  // namespace gumbel2
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_FORMULA_GUMBEL2_LOG_UPPER_H

@@ -33,6 +33,7 @@
 #include "scaled.h"
 
 namespace vorn {
+inline namespace VORN_ABI {
 namespace gumbel2 {
 inline namespace VORN_FP_UNIT {
 
@@ -233,6 +234,7 @@ __attribute__((__always_inline__)) inline Located locate(double x, double a, dou
 
 }  // namespace VORN_FP_UNIT
 }  // namespace gumbel2
+}  // namespace VORN_ABI
 }  // namespace vorn
 
 #endif  // VORN_DETAIL_FORMULA_GUMBEL2_POWER_H

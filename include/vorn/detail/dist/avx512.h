@@ -1,0 +1,37 @@
+// The distributions on the AVX-512 unit (eight lanes, two vectors at a time),
+// compiled for its instruction set from the source every unit shares.
+#ifndef VORN_DETAIL_DIST_AVX512_H
+#define VORN_DETAIL_DIST_AVX512_H
+
+#include "extremes.h"
+#include "frechet.h"
+#include "table.h"
+#include "target.h"
+
+#if defined(VORN_SIMD_X86)
+VORN_TARGET_PUSH_AVX512
+#  include "../arith/unit_avx512.h"
+namespace vorn {
+inline namespace VORN_ABI {
+namespace simd {
+namespace avx512 {
+namespace x2 {
+namespace base = ::vorn::simd::avx512;
+#  include "../arith/unit_pair.inc"
+using namespace math;
+// clang-format off
+#  include "../arith/elementary.inc"
+#  include "lanes.inc"
+#  include "blocks.inc"
+#  include "extremes_lanes.inc"
+#  include "family_blocks.inc"
+// clang-format on
+}  // namespace x2
+}  // namespace avx512
+}  // namespace simd
+}  // namespace VORN_ABI
+}  // namespace vorn
+VORN_TARGET_POP
+#endif
+
+#endif  // VORN_DETAIL_DIST_AVX512_H

@@ -1,0 +1,31 @@
+// The distributions on the SSE2 unit (two lanes),
+// compiled for its instruction set from the source every unit shares.
+#ifndef VORN_DETAIL_DIST_SSE2_H
+#define VORN_DETAIL_DIST_SSE2_H
+
+#include "extremes.h"
+#include "frechet.h"
+#include "table.h"
+#include "target.h"
+
+#if defined(VORN_SIMD_X86)
+#  include "../arith/unit_sse2.h"
+namespace vorn {
+inline namespace VORN_ABI {
+namespace simd {
+namespace sse2 {
+using namespace math;
+// clang-format off
+#  include "../arith/elementary.inc"
+#  include "lanes.inc"
+#  include "blocks.inc"
+#  include "extremes_lanes.inc"
+#  include "family_blocks.inc"
+// clang-format on
+}  // namespace sse2
+}  // namespace simd
+}  // namespace VORN_ABI
+}  // namespace vorn
+#endif
+
+#endif  // VORN_DETAIL_DIST_SSE2_H

@@ -1,0 +1,15 @@
+// The AVX-512 unit's blocks of every family and function, compiled once for the
+// programs built with VORN_LINKED_UNITS (an empty object on a target
+// without the unit).
+#include <vorn/detail/dist/avx512.h>
+#include <vorn/detail/dist/unit_table.h>
+
+#if defined(VORN_SIMD_X86)
+namespace vorn {
+inline namespace VORN_ABI {
+namespace dist {
+const UnitTable kAvx512Table = table_of<simd::avx512::x2::Blocks>();
+}  // namespace dist
+}  // namespace VORN_ABI
+}  // namespace vorn
+#endif
