@@ -314,6 +314,13 @@ inline void interval_apply(std::ptrdiff_t n, const void* const* in, const std::p
 }
 
 }  // namespace dist
+
+// The vector unit the distribution's array forms run on in this program,
+// chosen on first use: "avx512", "avx2", "sse2", "neon" or "scalar".
+inline const char* vector_unit() noexcept {
+    return dist::unit_name(dist::array_unit());
+}
+
 }  // namespace VORN_ABI
 }  // namespace vorn
 

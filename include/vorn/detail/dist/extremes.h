@@ -267,7 +267,7 @@ inline double end_density(int kind, double xi, double sc, int* flags) noexcept {
 }
 
 inline double limit_of(int kind, int place) noexcept {
-    return place == kBelow ? kLimits[kind].below : kLimits[kind].at_infinity;
+    return place == kBelow ? kKindInfo[kind].below : kKindInfo[kind].at_infinity;
 }
 
 // --- GEV ---
@@ -303,7 +303,7 @@ inline double exp_rounded(s::D lp) noexcept {
 }
 
 inline double gev_inside(int kind, const EvPoint& p, double xi, double sc) noexcept {
-    if (kind <= kLogPdf) {
+    if (is_density(kind)) {
         const s::D lp = gev_log_pdf(p, xi, sc);
         return kind == kPdf ? exp_rounded(lp) : s::dd_value(lp);
     }
@@ -331,9 +331,9 @@ inline double gev_at(int kind, const EvPoint& p, double xi, double sc, int* flag
         }
         case kAtEnd:
             if (xi < 0.0) {
-                return kind <= kLogPdf ? end_density(kind, xi, sc, flags) : kLimits[kind].at_infinity;
+                return is_density(kind) ? end_density(kind, xi, sc, flags) : kKindInfo[kind].at_infinity;
             }
-            return kLimits[kind].below;
+            return kKindInfo[kind].below;
         default: return limit_of(kind, p.place);
     }
 }
@@ -351,23 +351,38 @@ inline s::Tails gpd_tails(const s::Scaled& y) noexcept {
 inline double gpd_inside(int kind, const EvPoint& p, double xi, double sc) noexcept {
     if (p.z.m.hi == 0.0) {
         // x = loc: y = 0.
-        switch (kind) {
+        switch (static_cast<Kind>(kind)) {
             case kPdf: return s::div(1.0, sc);
             case kLogPdf: return -s::dd_value(s::log_dd(sc));
-            default: return kLimits[kind].below;
+            case kCdf:
+            case kSf:
+            case kLogCdf:
+            case kLogSf: return kKindInfo[kind].below;
+            case kPpf:
+            case kIsf:
+            case kPpfFromLog:
+            case kIsfFromLog: break;
         }
+        return kNaN;
     }
-    if (kind <= kLogPdf) {
+    if (is_density(kind)) {
         const s::D lp = minus_log_sigma_minus_y(p, xi, sc);
         return kind == kPdf ? exp_rounded(lp) : s::dd_value(lp);
     }
     const s::Tails t = gpd_tails(p.y);
-    switch (kind) {
+    switch (static_cast<Kind>(kind)) {
         case kCdf: return s::sf_of(t);
         case kSf: return s::cdf_of(t);
         case kLogCdf: return s::log_sf_of(t, [] { return s::dd_zero(); });
-        default: return s::log_cdf_of(t);
+        case kLogSf: return s::log_cdf_of(t);
+        case kPdf:
+        case kLogPdf:
+        case kPpf:
+        case kIsf:
+        case kPpfFromLog:
+        case kIsfFromLog: break;
     }
+    return kNaN;
 }
 
 inline double gpd_at(int kind, const EvPoint& p, double xi, double sc, int* flags) noexcept {
@@ -375,19 +390,19 @@ inline double gpd_at(int kind, const EvPoint& p, double xi, double sc, int* flag
     switch (p.place) {
         case kOnSupport: {
             if (p.z.m.hi < 0.0) {
-                return kLimits[kind].below;  // x < loc
+                return kKindInfo[kind].below;  // x < loc
             }
             const double v = gpd_inside(kind, p, xi, sc);
-            if (!(p.z.m.hi == 0.0 && kind > kLogPdf)) {
+            if (!(p.z.m.hi == 0.0 && !is_density(kind))) {
                 *flags = flags_of(v);
             }
             return v;
         }
         case kAtEnd:
             if (xi > 0.0) {
-                return kLimits[kind].below;  // the GEV's end, below loc
+                return kKindInfo[kind].below;  // the GEV's end, below loc
             }
-            return kind <= kLogPdf ? end_density(kind, xi, sc, flags) : kLimits[kind].at_infinity;
+            return is_density(kind) ? end_density(kind, xi, sc, flags) : kKindInfo[kind].at_infinity;
         default: return limit_of(kind, p.place);
     }
 }
@@ -475,17 +490,8 @@ inline double gev_quantile(int kind, double p, double xi, double loc, double sc)
 }
 
 // GPD's y = -log(1 - F) is the GEV's w of the other tail.
-inline int gpd_w_kind(int kind) noexcept {
-    switch (kind) {
-        case kPpf: return kIsf;
-        case kIsf: return kPpf;
-        case kPpfFromLog: return kIsfFromLog;
-        default: return kPpfFromLog;
-    }
-}
-
 inline double gpd_quantile(int kind, double p, double xi, double loc, double sc) noexcept {
-    return ev_from_y(w_of(gpd_w_kind(kind), p), xi, loc, sc);
+    return ev_from_y(w_of(other_tail(kind), p), xi, loc, sc);
 }
 
 // --- The functions ---
@@ -495,7 +501,7 @@ inline double gev(int kind, double x, double xi, double loc, double sc, int* fla
     if (is_nan(x) || !ev_params_valid(xi, loc, sc)) {
         return kNaN;
     }
-    if (kind <= kLogSf) {
+    if (!is_quantile(kind)) {
         return gev_at(kind, ev_place(x, xi, loc, sc), xi, sc, flags);
     }
     bool lower;
@@ -521,7 +527,7 @@ inline double gpd(int kind, double x, double xi, double loc, double sc, int* fla
     if (is_nan(x) || !ev_params_valid(xi, loc, sc)) {
         return kNaN;
     }
-    if (kind <= kLogSf) {
+    if (!is_quantile(kind)) {
         return gpd_at(kind, ev_place(x, xi, loc, sc), xi, sc, flags);
     }
     bool lower;

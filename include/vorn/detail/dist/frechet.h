@@ -23,16 +23,6 @@ namespace dist {
 
 namespace s = simd::scalar;
 
-inline constexpr double kInf = __builtin_inf();
-inline constexpr double kNaN = __builtin_nan("");
-
-// Each function's values below the support (x <= 0, x <= loc) and at x =
-// +inf.
-struct Limits {
-    double below, at_infinity;
-};
-inline constexpr Limits kLimits[] = {{0.0, 0.0}, {-kInf, -kInf}, {0.0, 1.0}, {1.0, 0.0}, {-kInf, 0.0}, {0.0, -kInf}};
-
 // The flags of a computed result: inexact, underflow below 2^-1022 (zero
 // included), overflow at an infinity.
 inline int flags_of(double v) noexcept {
@@ -95,24 +85,34 @@ inline double from_tails(int kind, s::D t, const s::Scaled& factor, const s::Sca
         // t beyond binary64 (a shape beyond 2^900): u is 0 or +inf, and log
         // pdf beyond -2^1024.
         const bool none = t.hi < 0.0;  // u = 0
-        switch (kind) {
+        switch (static_cast<Kind>(kind)) {
             case kPdf: return 0.0;
             case kLogPdf: return -kInf;
             case kCdf: return none ? 1.0 : 0.0;
             case kSf: return none ? 0.0 : 1.0;
             case kLogCdf: return none ? -0.0 : -kInf;
-            default: return none ? -kInf : -0.0;
+            case kLogSf: return none ? -kInf : -0.0;
+            case kPpf:
+            case kIsf:
+            case kPpfFromLog:
+            case kIsfFromLog: break;
         }
+        return kNaN;
     }
     const s::Tails tails = s::tails_from_exponent(t, factor);
-    switch (kind) {
+    switch (static_cast<Kind>(kind)) {
         case kPdf: return s::pdf_of(tails, q);
         case kLogPdf: return s::log_pdf_of(tails, q, log_b);
         case kCdf: return s::cdf_of(tails);
         case kSf: return s::sf_of(tails);
         case kLogCdf: return s::log_cdf_of(tails);
-        default: return s::log_sf_of(tails, log_b);
+        case kLogSf: return s::log_sf_of(tails, log_b);
+        case kPpf:
+        case kIsf:
+        case kPpfFromLog:
+        case kIsfFromLog: break;
     }
+    return kNaN;
 }
 
 // --- The type-2 Gumbel distribution ---
@@ -120,7 +120,7 @@ inline double from_tails(int kind, s::D t, const s::Scaled& factor, const s::Sca
 inline double gumbel2_inside(int kind, double x, double a, double b) noexcept {
     const s::D l = s::log_dd(x);
     const s::D t = minus_shape_times(l, a);
-    const s::Scaled q = kind <= kLogPdf ? quotient_any(a, s::dd(x)) : s::one_scaled();
+    const s::Scaled q = is_density(kind) ? quotient_any(a, s::dd(x)) : s::one_scaled();
     return from_tails(kind, t, scaled_any(b), q, [b] { return s::log_dd(b); });
 }
 
@@ -131,22 +131,22 @@ inline bool gumbel2_special(int kind, double x, double a, double b, double* v) n
         *v = kNaN;
         return true;
     }
-    if (kind <= kLogSf) {
+    if (!is_quantile(kind)) {
         if (!(x > 0.0) || x == kInf) {
-            *v = x == kInf ? kLimits[kind].at_infinity : kLimits[kind].below;
+            *v = x == kInf ? kKindInfo[kind].at_infinity : kKindInfo[kind].below;
             return true;
         }
         return false;
     }
     // The quantiles' first argument: p or q in [0, 1], log p in [-inf, 0].
-    const bool from_log = kind >= kPpfFromLog;
-    const bool lower = kind == kPpf || kind == kPpfFromLog;
-    if (from_log ? !(x <= 0.0) : !(x >= 0.0 && x <= 1.0)) {
+    const bool logs = from_log(kind);
+    const bool lower = is_lower(kind);
+    if (logs ? !(x <= 0.0) : !(x >= 0.0 && x <= 1.0)) {
         *v = kNaN;
         return true;
     }
-    const bool zero_end = from_log ? x == -kInf : x == 0.0;  // p = 0 (log p = -inf)
-    const bool one_end = from_log ? x == 0.0 : x == 1.0;
+    const bool zero_end = logs ? x == -kInf : x == 0.0;  // p = 0 (log p = -inf)
+    const bool one_end = logs ? x == 0.0 : x == 1.0;
     if (zero_end || one_end) {
         *v = (zero_end == lower) ? 0.0 : kInf;
         return true;
@@ -155,12 +155,19 @@ inline bool gumbel2_special(int kind, double x, double a, double b, double* v) n
 }
 
 inline s::Scaled w_of(int kind, double v) noexcept {
-    switch (kind) {
+    switch (static_cast<Kind>(kind)) {
         case kPpf: return s::w_ppf(v);
         case kIsf: return s::w_isf(v);
         case kPpfFromLog: return s::w_ppf_from_log(v);
-        default: return s::w_isf_from_log(v);
+        case kIsfFromLog: return s::w_isf_from_log(v);
+        case kPdf:
+        case kLogPdf:
+        case kCdf:
+        case kSf:
+        case kLogCdf:
+        case kLogSf: break;
     }
+    return s::Scaled{s::D{kNaN, 0.0}, 0.0};
 }
 
 // log w beyond e^-2700 of isf_from_log: lq itself, plus q/2 = 0 there.
@@ -209,7 +216,7 @@ inline double gumbel2(int kind, double x, double a, double b, int* flags) noexce
         *flags = 0;
         return v;
     }
-    v = kind <= kLogSf ? gumbel2_inside(kind, x, a, b) : gumbel2_quantile(kind, x, a, b);
+    v = is_quantile(kind) ? gumbel2_quantile(kind, x, a, b) : gumbel2_inside(kind, x, a, b);
     *flags = flags_of(v);
     return v;
 }
@@ -242,12 +249,12 @@ inline double frechet_inside(int kind, double x, double c, double loc, double sc
     s::Scaled d;
     if (finite(dd.hi) && sc >= 0x1p-1022 && z.hi > 0x1p-960 && z.hi < 0x1p1000) {
         l = s::log_dd(z);
-        d = kind <= kLogPdf ? scaled_any(dd) : s::one_scaled();
+        d = is_density(kind) ? scaled_any(dd) : s::one_scaled();
     } else {
         l = frechet_log_z_apart(x, loc, sc, &d);
     }
     s::Scaled q = s::one_scaled();
-    if (kind <= kLogPdf) {
+    if (is_density(kind)) {
         const s::Scaled sc_ = scaled_any(c);
         q = s::normalized(s::dd_div(sc_.m, d.m), sc_.k - d.k);
     }
@@ -325,9 +332,9 @@ inline double frechet(int kind, double x, double c, double loc, double sc, int* 
         return kNaN;
     }
     double v;
-    if (kind <= kLogSf) {
+    if (!is_quantile(kind)) {
         if (!(x > loc) || x == kInf) {
-            return x == kInf ? kLimits[kind].at_infinity : kLimits[kind].below;
+            return x == kInf ? kKindInfo[kind].at_infinity : kKindInfo[kind].below;
         }
         v = frechet_inside(kind, x, c, loc, sc);
     } else {

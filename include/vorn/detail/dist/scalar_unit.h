@@ -9,6 +9,7 @@
 
 #include "../arith/tables.h"
 #include "../arith/unit_scalar.h"
+#include "table.h"
 
 namespace vorn {
 inline namespace VORN_ABI {
