@@ -1,7 +1,8 @@
-// Cost of the distribution's functions of <vorn/gumbel2.hpp> per point:
-// each function's array form over 4096 contiguous points, and its scalar
-// function called on each of them, on the two workloads of the Python and
-// R benchmarks:
+// Cost of the distributions' functions per point, every family's of the
+// table of functions: each function's array form over 4096 contiguous
+// points, and its scalar function called on each of them, on the two
+// workloads of the Python and R benchmarks (the GEV's and GPD's shape is a,
+// their scale b):
 //
 //   narrow  x log-uniform over [1e-3, 1e3], a and b (c and s) uniform over
 //           [0.2, 5], loc 0;
@@ -21,8 +22,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <type_traits>
 #include <vector>
-#include <vorn/gumbel2.hpp>
+
+#include "../tests/functions.h"
 
 namespace {
 
@@ -58,98 +61,77 @@ const Workload& workload(bool wide) {
     return wide ? broad : narrow;
 }
 
-// The first argument each function takes from the workload.
-enum class First { x, p, log_p };
-
-const std::vector<double>& first_of(const Workload& w, First f) {
-    return f == First::x ? w.x : f == First::p ? w.p : w.log_p;
-}
-
-template <vorn::gumbel2::Function F>
-void gumbel2_array(benchmark::State& state, bool wide, First first) {
-    const Workload& w = workload(wide);
-    const std::vector<double>& v = first_of(w, first);
-    std::vector<double> out(kPoints);
-    for (auto _ : state) {
-        vorn::gumbel2::apply<F>(static_cast<std::ptrdiff_t>(kPoints), v.data(), w.a.data(), w.b.data(), out.data());
-        benchmark::ClobberMemory();
+const std::vector<double>& first_of(const Workload& w, vorn_test::First f) {
+    switch (f) {
+        case vorn_test::First::x: return w.x;
+        case vorn_test::First::p:
+        case vorn_test::First::q: return w.p;
+        case vorn_test::First::log_p:
+        case vorn_test::First::log_q: return w.log_p;
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kPoints));
+    return w.x;
 }
 
-template <double (*F)(double, double, double)>
-void gumbel2_scalar(benchmark::State& state, bool wide, First first) {
-    const Workload& w = workload(wide);
-    const std::vector<double>& v = first_of(w, first);
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < kPoints; ++i) {
-            double r = F(v[i], w.a[i], w.b[i]);
-            benchmark::DoNotOptimize(r);
-        }
+// The workload's values of a parameter: shapes a, scales (and factors) b,
+// locations loc.
+const std::vector<double>& values_of(const Workload& w, vorn_test::Role role) {
+    switch (role) {
+        case vorn_test::Role::shape:
+        case vorn_test::Role::signed_shape: return w.a;
+        case vorn_test::Role::location: return w.loc;
+        case vorn_test::Role::scale: return w.b;
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kPoints));
+    return w.b;
 }
 
-template <vorn::frechet::Function F>
-void frechet_array(benchmark::State& state, bool wide, First first) {
-    const Workload& w = workload(wide);
-    const std::vector<double>& v = first_of(w, first);
-    std::vector<double> out(kPoints);
-    for (auto _ : state) {
-        vorn::frechet::apply<F>(static_cast<std::ptrdiff_t>(kPoints), v.data(), w.a.data(), w.loc.data(), w.b.data(),
-                                out.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kPoints));
-}
-
-template <double (*F)(double, double, double, double)>
-void frechet_scalar(benchmark::State& state, bool wide, First first) {
-    const Workload& w = workload(wide);
-    const std::vector<double>& v = first_of(w, first);
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < kPoints; ++i) {
-            double r = F(v[i], w.a[i], w.loc[i], w.b[i]);
-            benchmark::DoNotOptimize(r);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kPoints));
-}
-
-template <class Array, class Scalar>
-void add(const char* dist, const char* name, First first, Array array, Scalar scalar) {
-    for (const bool wide : {false, true}) {
-        const std::string tail = wide ? "/wide" : "/narrow";
-        benchmark::RegisterBenchmark((std::string(dist) + "/" + name + "/array" + tail).c_str(), array, wide, first);
-        benchmark::RegisterBenchmark((std::string(dist) + "/" + name + "/scalar" + tail).c_str(), scalar, wide, first);
-    }
-}
-
+// Every function of every family of the table, array and scalar forms, on
+// both workloads.
 void register_all() {
-    namespace g = vorn::gumbel2;
-    namespace f = vorn::frechet;
-    using GF = g::Function;
-    using FF = f::Function;
-    add("gumbel2", "pdf", First::x, gumbel2_array<GF::pdf>, gumbel2_scalar<g::pdf>);
-    add("gumbel2", "log_pdf", First::x, gumbel2_array<GF::log_pdf>, gumbel2_scalar<g::log_pdf>);
-    add("gumbel2", "cdf", First::x, gumbel2_array<GF::cdf>, gumbel2_scalar<g::cdf>);
-    add("gumbel2", "sf", First::x, gumbel2_array<GF::sf>, gumbel2_scalar<g::sf>);
-    add("gumbel2", "log_cdf", First::x, gumbel2_array<GF::log_cdf>, gumbel2_scalar<g::log_cdf>);
-    add("gumbel2", "log_sf", First::x, gumbel2_array<GF::log_sf>, gumbel2_scalar<g::log_sf>);
-    add("gumbel2", "ppf", First::p, gumbel2_array<GF::ppf>, gumbel2_scalar<g::ppf>);
-    add("gumbel2", "isf", First::p, gumbel2_array<GF::isf>, gumbel2_scalar<g::isf>);
-    add("gumbel2", "ppf_from_log", First::log_p, gumbel2_array<GF::ppf_from_log>, gumbel2_scalar<g::ppf_from_log>);
-    add("gumbel2", "isf_from_log", First::log_p, gumbel2_array<GF::isf_from_log>, gumbel2_scalar<g::isf_from_log>);
-    add("frechet", "pdf", First::x, frechet_array<FF::pdf>, frechet_scalar<f::pdf>);
-    add("frechet", "log_pdf", First::x, frechet_array<FF::log_pdf>, frechet_scalar<f::log_pdf>);
-    add("frechet", "cdf", First::x, frechet_array<FF::cdf>, frechet_scalar<f::cdf>);
-    add("frechet", "sf", First::x, frechet_array<FF::sf>, frechet_scalar<f::sf>);
-    add("frechet", "log_cdf", First::x, frechet_array<FF::log_cdf>, frechet_scalar<f::log_cdf>);
-    add("frechet", "log_sf", First::x, frechet_array<FF::log_sf>, frechet_scalar<f::log_sf>);
-    add("frechet", "ppf", First::p, frechet_array<FF::ppf>, frechet_scalar<f::ppf>);
-    add("frechet", "isf", First::p, frechet_array<FF::isf>, frechet_scalar<f::isf>);
-    add("frechet", "ppf_from_log", First::log_p, frechet_array<FF::ppf_from_log>, frechet_scalar<f::ppf_from_log>);
-    add("frechet", "isf_from_log", First::log_p, frechet_array<FF::isf_from_log>, frechet_scalar<f::isf_from_log>);
+    vorn_test::for_each_family([](const vorn_test::FamilyInfo& family, const auto& rows, auto) {
+        for (const auto& row : rows) {
+            for (const bool wide : {false, true}) {
+                const std::string name = std::string(family.name) + "/" + row.name;
+                const std::string tail = wide ? "/wide" : "/narrow";
+                const auto* r = &row;
+                const auto run = [r, wide, family](benchmark::State& state, bool array) {
+                    const Workload& w = workload(wide);
+                    const std::vector<double>& v = first_of(w, r->first);
+                    const double* p[3] = {};
+                    for (int k = 0; k + 1 < family.arity; ++k) {
+                        p[k] = values_of(w, family.roles[k]).data();
+                    }
+                    std::vector<double> out(kPoints);
+                    const auto n = static_cast<std::ptrdiff_t>(kPoints);
+                    for (auto _ : state) {
+                        if constexpr (std::is_same_v<std::decay_t<decltype(*r)>, vorn_test::Function3>) {
+                            if (array) {
+                                r->array(n, v.data(), p[0], p[1], out.data());
+                            } else {
+                                for (std::size_t i = 0; i < kPoints; ++i) {
+                                    out[i] = r->scalar(v[i], p[0][i], p[1][i]);
+                                }
+                            }
+                        } else {
+                            if (array) {
+                                r->array(n, v.data(), p[0], p[1], p[2], out.data());
+                            } else {
+                                for (std::size_t i = 0; i < kPoints; ++i) {
+                                    out[i] = r->scalar(v[i], p[0][i], p[1][i], p[2][i]);
+                                }
+                            }
+                        }
+                        benchmark::DoNotOptimize(out.data());
+                        benchmark::ClobberMemory();
+                    }
+                    state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kPoints));
+                };
+                benchmark::RegisterBenchmark((name + "/array" + tail).c_str(),
+                                             [run](benchmark::State& state) { run(state, true); });
+                benchmark::RegisterBenchmark((name + "/scalar" + tail).c_str(),
+                                             [run](benchmark::State& state) { run(state, false); });
+            }
+        }
+    });
 }
 
 }  // namespace

@@ -29,13 +29,15 @@ if [ ! -f "$sdist" ] || [ ! -f "${wheels[0]}" ]; then
 fi
 echo "built $(basename "$sdist") and $(basename "${wheels[0]}")"
 
-# The sdist's headers are the repository's C++ API, copied at build time and
-# never edited: every header of include/vorn, and no other file.
+# The sdist's headers and units are the repository's C++ API and src/units,
+# copied at build time and never edited: every file of both, and no other.
 tar -xzf "$sdist" -C "$out"
-vendored=$out/vorn-$version/_vendor/vorn
-diff <(cd include/vorn && find -L . -name '*.h' -o -name '*.hpp' -o -name '*.inc' | sort) <(cd "$vendored" && find . -type f | sort)
-(cd include/vorn && find -L . -name '*.h' -o -name '*.hpp' -o -name '*.inc') | while read -r header; do
-    cmp "include/vorn/$header" "$vendored/$header"
+for pair in include/vorn:vorn src/units:units; do
+    here=${pair%%:*} vendored=$out/vorn-$version/_vendor/${pair#*:}
+    diff <(cd "$here" && find . -type f | sort) <(cd "$vendored" && find . -type f | sort)
+    (cd "$here" && find . -type f) | while read -r file; do
+        cmp "$here/$file" "$vendored/$file"
+    done
 done
 cmp LICENSE "$out/vorn-$version/LICENSE"
 

@@ -22,11 +22,13 @@ version=$(sed -n 's/^Version: //p' r/DESCRIPTION)
 tarball=$out/vorn_$version.tar.gz
 tar -xzf "$tarball" -C "$out/unpacked"
 unpacked=$out/unpacked/vorn
-# Every header of the API, and no other file; every data file.
-diff <(cd include && find -L vorn -name '*.h' -o -name '*.hpp' -o -name '*.inc' | sort) \
-    <(cd "$unpacked/src/vorn_include" && find vorn -type f | sort)
-(cd include && find -L vorn -name '*.h' -o -name '*.hpp' -o -name '*.inc') | while read -r header; do
-    cmp "include/$header" "$unpacked/src/vorn_include/$header"
+# Every file of the API and of the units, and no other file; every data file.
+for pair in include:src/vorn_include src/units:src/units; do
+    here=${pair%%:*} copy=$unpacked/${pair#*:}
+    diff <(cd "$here" && find . -type f | sort) <(cd "$copy" && find . -type f | sort)
+    (cd "$here" && find . -type f) | while read -r file; do
+        cmp "$here/$file" "$copy/$file"
+    done
 done
 for data in r/tests/data/*; do
     cmp "$data" "$unpacked/tests/data/$(basename "$data")"

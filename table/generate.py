@@ -78,6 +78,7 @@ def load():
         if not quantile:
             assert "below" in f and "at_infinity" in f, f
     for fam in families:
+        assert all(p["role"] in ("shape", "signed_shape", "location", "scale") for p in fam["parameters"]), fam
         assert len(fam["r_order"]) == len(fam["parameters"]), fam
         assert sorted(fam["r_order"]) == sorted(p["r"] for p in fam["parameters"]), fam
     return functions, families
@@ -96,7 +97,8 @@ def kernel_table(functions, families):
         result = "Result::" + f["result"]
         below = cpp_limit(f["below"]) if not quantile else "kNaN"
         at_inf = cpp_limit(f["at_infinity"]) if not quantile else "kNaN"
-        rows.append(f'    {{"{f["name"]}", {result}, {tail}, {"true" if f["log"] else "false"}, {below}, {at_inf}}},')
+        log = "true" if f["log"] else "false"
+        rows.append(f'    {{"{f["name"]}", "{f["python"]}", {result}, {tail}, {log}, {below}, {at_inf}}},')
     xmacro = " \\\n".join(f"  X({f['name']}, {kind_name(f)})" for f in functions)
     xfam = " \\\n".join(f"  X({f['name']}, {family_enum(f)})" for f in families)
     return f"""// The families of distributions and their functions, as the kernels see
@@ -128,7 +130,8 @@ inline constexpr double kInf = __builtin_inf();
 inline constexpr double kNaN = __builtin_nan("");
 
 struct KindInfo {{
-    const char* name;
+    const char* name;    // in C++
+    const char* python;  // in Python (and in the MPFR references)
     Result result;
     Tail tail;
     bool log;  // the result on the log scale; of a quantile, its first argument
@@ -271,7 +274,8 @@ constexpr int kind_of(Function f) noexcept {{
         formula_apply<{tail}>(n, x, x_step, {', '.join(f'{q}, {q}_step' for q in params)}, out, out_step);
     }}""")
         body = "".join(branches) + " else {\n" + "\n".join("    " + line for line in body.split("\n")) + "\n    }"
-    out.append(f"""{ns_open}// n points: out[i] = F(x[i], {', '.join(f'{p}[i]' for p in params)}), with x[i] at x + i * x_step
+    at_i = ", ".join(f"{p}[i]" for p in params)
+    out.append(f"""{ns_open}// n points: out[i] = F(x[i], {at_i}), with x[i] at x + i * x_step
 // bytes, and so on (any alignment; a stride of 0 repeats one value); each
 // result bit for bit F's scalar function of its point.
 template <Function F>
@@ -332,12 +336,16 @@ def python_interval_doc(fam):
 def python_rows(functions, families):
     out = [f"""// The ufuncs of vorn.dist and the C functions of vorn.capi, by family and
 // function.  {STAMP}
-#ifndef VORN_PYTHON_FUNCTIONS_H
-#define VORN_PYTHON_FUNCTIONS_H
-
+//
+// Each part is for the file that asks for it by its macro, once: numpy's
+// loops (VORN_PYTHON_LOOPS), vorn.dist's ufuncs (VORN_PYTHON_DIST_UFUNCS),
+// the C functions of vorn.cdf (VORN_PYTHON_CDF_SCALARS) or of both modules
+// (VORN_PYTHON_SCALARS).
 #include <cstddef>
 #include <vorn/extremes.hpp>
 #include <vorn/gumbel2.hpp>
+
+#include "scalar.h"
 """]
     loops = []
     for fam in families:
@@ -355,7 +363,8 @@ inline void {name}_interval_loop(char** args, const npy_intp* dimensions, const 
     vorn::{name}::log_interval(dimensions[0], {iargs});
 }}
 """)
-    out.append("#ifdef VORN_PYTHON_UFUNCS\nnamespace vorn_python {\n\n" + "\n".join(loops))
+    out.append("#if defined(VORN_PYTHON_LOOPS) && !defined(VORN_PYTHON_LOOPS_DONE)\n#define VORN_PYTHON_LOOPS_DONE 1\n"
+               "namespace vorn_python {\n\n" + "\n".join(loops) + "\n}  // namespace vorn_python\n#endif\n")
     rows = []
     docs = []
     for fam in families:
@@ -363,27 +372,31 @@ inline void {name}_interval_loop(char** args, const npy_intp* dimensions, const 
         n = 1 + len(fam["parameters"])
         for f in functions:
             doc_id = f"{name}_{f['name']}_doc"
-            docs.append(f"inline const char {doc_id}[] =\n    {c_string(python_doc(fam, f))};\n")
-            rows.append(f'    VORN_UFUNC("{name}_{f["python"]}", {name}_loop<vorn::{name}::Function::{f["name"]}>, '
+            docs.append(f"const char {doc_id}[] =\n    {c_string(python_doc(fam, f))};\n")
+            loop = f"vorn_python::{name}_loop<vorn::{name}::Function::{f['name']}>"
+            rows.append(f'    VORN_UFUNC("{name}_{f["python"]}", {loop}, '
                         f'{n}, {doc_id}),')
         doc_id = f"{name}_loginterval_doc"
-        docs.append(f"inline const char {doc_id}[] =\n    {c_string(python_interval_doc(fam))};\n")
-        rows.append(f'    VORN_UFUNC("{name}_loginterval", {name}_interval_loop, {n + 1}, {doc_id}),')
-    out.append("\n".join(docs))
-    out.append("// The ufuncs of vorn.dist.\ninline Ufunc kDistUfuncs[] = {\n" + "\n".join(rows) + "\n};\n")
-    out.append("}  // namespace vorn_python\n#endif  // VORN_PYTHON_UFUNCS\n")
-    caps = []
+        docs.append(f"const char {doc_id}[] =\n    {c_string(python_interval_doc(fam))};\n")
+        rows.append(f'    VORN_UFUNC("{name}_loginterval", vorn_python::{name}_interval_loop, {n + 1}, {doc_id}),')
+    out.append("#if defined(VORN_PYTHON_DIST_UFUNCS) && !defined(VORN_PYTHON_DIST_UFUNCS_DONE)\n"
+               "#define VORN_PYTHON_DIST_UFUNCS_DONE 1\nnamespace {\n\n" + "\n".join(docs))
+    out.append("vorn_python::Ufunc dist_ufuncs[] = {\n" + "\n".join(rows) + "\n};\n")
+    out.append("}  // namespace\n#endif  // VORN_PYTHON_DIST_UFUNCS\n")
+    caps, cdf_caps = [], []
     for fam in families:
         name = fam["name"]
         n = 1 + len(fam["parameters"])
         if fam.get("formula"):
             for p, _, pyname in FORMULA:
-                caps.append(f'    {{"cdf", "{pyname}", {n}, erased<Arity{n}>(vorn::{name}::{p})}},')
+                cdf_caps.append(f'    {{"cdf", "{pyname}", {n}, erased<Arity{n}>(vorn::{name}::{p})}},')
         for f in functions:
             caps.append(f'    {{"dist", "{name}_{f["python"]}", {n}, erased<Arity{n}>(vorn::{name}::{f["name"]})}},')
         caps.append(f'    {{"dist", "{name}_loginterval", {n + 1}, erased<Arity{n + 1}>(vorn::{name}::log_interval)}},')
-    out.append("""#ifdef VORN_PYTHON_SCALARS
-namespace vorn_python {
+    out.append("""// The C functions of vorn.capi: module, name, arity, function.
+#if (defined(VORN_PYTHON_SCALARS) || defined(VORN_PYTHON_CDF_SCALARS)) && !defined(VORN_PYTHON_SCALARS_DONE)
+#define VORN_PYTHON_SCALARS_DONE 1
+namespace {
 
 using Arity3 = double (*)(double, double, double) noexcept;
 using Arity4 = double (*)(double, double, double, double) noexcept;
@@ -394,9 +407,13 @@ void (*erased(F fn))() {
     return reinterpret_cast<void (*)()>(fn);
 }
 
-// The C functions: module, name, arity, function.
-inline const vorn_py_scalar kScalars[] = {
-""" + "\n".join(caps) + "\n};\n\n}  // namespace vorn_python\n#endif  // VORN_PYTHON_SCALARS\n\n#endif  // VORN_PYTHON_FUNCTIONS_H\n")
+const vorn_py_scalar kCdfScalars[] = {
+""" + "\n".join(cdf_caps) + """
+};
+
+#if defined(VORN_PYTHON_SCALARS)
+const vorn_py_scalar kScalars[] = {
+""" + "\n".join(cdf_caps + caps) + "\n};\n#endif\n\n}  // namespace\n#endif\n")
     return "\n".join(out)
 
 
@@ -425,6 +442,13 @@ def python_stub(functions, families):
         subok: bool = ...,
     ) -> {result}: ...{comment}
 """
+        overloads = (call("float", "float", "None", "np.float64")
+                     + call("NDArray[np.float32]", "Union[float, NDArray[np.float32]]",
+                            "Optional[Union[NDArray[np.float32], Tuple[NDArray[np.float32]]]]", "NDArray[np.float32]",
+                            "  # computed in float64, rounded once")
+                     + call("NDArray[Any]", "ArrayLike", "Optional[_Out]", "NDArray[np.float64]")
+                     + call("ArrayLike", "ArrayLike", "Optional[_Out]", "Any",
+                            "  # an ndarray, or what the inputs' __array_ufunc__ makes (dask, xarray)"))
         protocols.append(f'''class {cls}(Protocol):
     """A numpy ufunc f(x, {', '.join(names)}) of the {fam['title']}, of float64 (and of
     float32, computed in float64), broadcasting its {n} inputs.
@@ -443,10 +467,7 @@ def python_stub(functions, families):
     def ntypes(self) -> int: ...
     @property
     def types(self) -> list[str]: ...
-{call("float", "float", "None", "np.float64")}{call("NDArray[np.float32]", "Union[float, NDArray[np.float32]]",
-      "Optional[Union[NDArray[np.float32], Tuple[NDArray[np.float32]]]]", "NDArray[np.float32]",
-      "  # computed in float64, rounded once")}{call("NDArray[Any]", "ArrayLike", "Optional[_Out]", "NDArray[np.float64]")}{call("ArrayLike", "ArrayLike", "Optional[_Out]", "Any",
-      "  # an ndarray, or what the inputs' __array_ufunc__ makes (dask, xarray)")}''')
+{overloads}''')
         for f in functions:
             lines.append(f"{name}_{f['python']}: {cls}")
         lines.append(f"{name}_loginterval: _IntervalUfunc  # f(lo, hi, {', '.join(names)})")
@@ -522,12 +543,11 @@ def r_signature(fam):
 def r_functions(functions, families):
     out = [f"# The distributions' d, p, q and r functions and the probabilities of\n"
            f"# intervals.  The arguments go to C as they are: it coerces, recycles\n"
-           f"# and keeps the attributes, as base R's do.  {STAMP}\n"]
+           f"# and keeps the attributes, as base R's do.\n# {STAMP}\n"]
     for fam in families:
         name = fam["name"]
         sig = r_signature(fam)
         plist = ", ".join(p["r"] for p in r_params(fam))
-        code = f"{family_enum(fam)}"
         fid = families.index(fam)
         out.append(f"""d{name} <- function(x, {sig}, log = FALSE) {{
     .Call(C_vorn_density, {fid}L, x, list({plist}), log)
@@ -551,7 +571,6 @@ p{name}_interval <- function(lower, upper, {sig}, log.p = FALSE) {{
     .Call(C_vorn_interval, {fid}L, lower, upper, list({plist}), log.p)
 }}
 """)
-        del code
     return "\n".join(out)
 
 
@@ -579,11 +598,15 @@ def r_c_table(functions, families):
     for fam in families:
         order = [fam["r_order"].index(p["r"]) for p in fam["parameters"]]
         fam_rows.append(f'    {{"{fam["name"]}", {len(fam["parameters"])}, {{{", ".join(map(str, order))}}}}},')
+
     def pick(result, tail, log):
         for f in functions:
             if f["result"] == result and f.get("tail", "") == tail and f["log"] == log:
                 return f"VORN_R_{f['name'].upper()}"
         raise KeyError((result, tail, log))
+
+    def pair(result, tail):
+        return f"{pick(result, tail, False)}, {pick(result, tail, True)}"
     kinds = "\n".join(f"    VORN_R_{f['name'].upper()}," for f in functions)
     return f"""/* R's families and the kernels' functions.  {STAMP} */
 #ifndef VORN_R_FUNCTIONS_H
@@ -611,10 +634,8 @@ static const vorn_r_family vorn_r_families[] = {{
 /* The function of each of R's options: the density (log), the tails and
  * the quantiles (lower.tail, log.p). */
 static const int vorn_r_density[2] = {{{pick("density", "", False)}, {pick("density", "", True)}}};
-static const int vorn_r_probability[2][2] = {{{{{pick("probability", "upper", False)}, {pick("probability", "upper", True)}}},
-                                              {{{pick("probability", "lower", False)}, {pick("probability", "lower", True)}}}}};
-static const int vorn_r_quantile[2][2] = {{{{{pick("quantile", "upper", False)}, {pick("quantile", "upper", True)}}},
-                                           {{{pick("quantile", "lower", False)}, {pick("quantile", "lower", True)}}}}};
+static const int vorn_r_probability[2][2] = {{{{{pair("probability", "upper")}}}, {{{pair("probability", "lower")}}}}};
+static const int vorn_r_quantile[2][2] = {{{{{pair("quantile", "upper")}}}, {{{pair("quantile", "lower")}}}}};
 static const int vorn_r_draw = {pick("quantile", "lower", False)};
 
 #endif
@@ -630,14 +651,22 @@ def test_table(functions, families):
         n = 1 + len(fam["parameters"])
         entries = []
         for f in functions:
+            apply = f"vorn::{name}::apply<vorn::{name}::Function::{f['name']}>"
             entries.append(f'    {{"{f["name"]}", "{f["python"]}", vorn::dist::{kind_name(f)}, First::{f["first"]}, '
-                           f'vorn::{name}::{f["name"]}, vorn::{name}::apply<vorn::{name}::Function::{f["name"]}>}},')
+                           f'vorn::{name}::{f["name"]}, VORN_TEST_ARRAY({apply}), VORN_TEST_ARRAY({apply})}},')
+        doubles = ", ".join(["double"] * (n + 1))
         rows.append(f"""// The {fam['title']}'s functions.
 const Function{n} k{camel(name)}Functions[] = {{
 {chr(10).join(entries)}
 }};
+
+// Its log probability of an interval (lo, hi, then the parameters).
+inline constexpr double (*k{camel(name)}Interval)({doubles}) noexcept = vorn::{name}::log_interval;
 """)
-    fams = "\n".join(f'    {{"{f["name"]}", {1 + len(f["parameters"])}}},' for f in families)
+    fams = "\n".join(f'    {{"{f["name"]}", {1 + len(f["parameters"])}, '
+                     f'{{{", ".join("Role::" + p["role"] for p in f["parameters"])}}}}},' for f in families)
+    visits = "\n".join(f'    visit(kFamilyInfo[{i}], k{camel(f["name"])}Functions, k{camel(f["name"])}Interval);'
+                       for i, f in enumerate(families))
     return f"""// The distributions' functions by family, in their scalar and array forms,
 // for the tests that go through all of them.  {STAMP}
 #ifndef VORN_TESTS_FUNCTIONS_H
@@ -647,36 +676,60 @@ const Function{n} k{camel(name)}Functions[] = {{
 #include <vorn/extremes.hpp>
 #include <vorn/gumbel2.hpp>
 
+// A program that calls only the scalar functions leaves the array forms
+// out (and so compiles none of the vector units).
+#if defined(VORN_TEST_SCALARS_ONLY)
+#  define VORN_TEST_ARRAY(f) nullptr
+#else
+#  define VORN_TEST_ARRAY(f) f
+#endif
+
 namespace vorn_test {{
 
 // What a function's first argument is.
 enum class First {{ x, p, q, log_p, log_q }};
 
-template <class Scalar, class Array>
+template <class Scalar, class Array, class Strided>
 struct FunctionOf {{
     const char* name;    // in C++
     const char* python;  // the ufunc's suffix
     int kind;            // vorn::dist::Kind
     First first;
     Scalar scalar;
-    Array array;  // contiguous arrays
+    Array array;      // contiguous arrays
+    Strided strided;  // strided arrays, strides in bytes
 }};
 
-using Function3 = FunctionOf<double (*)(double, double, double) noexcept,
-                             void (*)(std::ptrdiff_t, const double*, const double*, const double*, double*) noexcept>;
-using Function4 = FunctionOf<double (*)(double, double, double, double) noexcept,
-                             void (*)(std::ptrdiff_t, const double*, const double*, const double*, const double*,
-                                      double*) noexcept>;
+using Function3 =
+    FunctionOf<double (*)(double, double, double) noexcept,
+               void (*)(std::ptrdiff_t, const double*, const double*, const double*, double*) noexcept,
+               void (*)(std::ptrdiff_t, const void*, std::ptrdiff_t, const void*, std::ptrdiff_t, const void*,
+                        std::ptrdiff_t, void*, std::ptrdiff_t) noexcept>;
+using Function4 =
+    FunctionOf<double (*)(double, double, double, double) noexcept,
+               void (*)(std::ptrdiff_t, const double*, const double*, const double*, const double*, double*) noexcept,
+               void (*)(std::ptrdiff_t, const void*, std::ptrdiff_t, const void*, std::ptrdiff_t, const void*,
+                        std::ptrdiff_t, const void*, std::ptrdiff_t, void*, std::ptrdiff_t) noexcept>;
 
 {chr(10).join(rows)}
+enum class Role {{ shape, signed_shape, location, scale }};
+
 struct FamilyInfo {{
     const char* name;
     int arity;
+    Role roles[3];  // of the parameters, in order
 }};
 
 const FamilyInfo kFamilyInfo[] = {{
 {fams}
 }};
+
+// visit(family, functions, interval) for each family: its FamilyInfo, the
+// table of its functions and its log interval.
+template <class Visit>
+void for_each_family(Visit visit) {{
+{visits}
+}}
 
 }}  // namespace vorn_test
 

@@ -43,7 +43,7 @@ double draw(std::mt19937_64& rng) {
     }
 }
 
-using vorn_test::Function3;
+using Function3 = vorn_test::Formula3;
 using vorn_test::kFunctions3;
 
 // x, a and b for n points: x = 0 at every block's first and last point and

@@ -19,6 +19,7 @@
 #include <vorn/extremes.hpp>
 #include <vorn/gumbel2.hpp>
 
+#include "functions.h"
 #include "reference_data.h"
 #include "support.h"
 
@@ -33,39 +34,69 @@ using vorn_test::show;
 
 using Fn = double (*)(double, double, double, double) noexcept;
 using IntervalFn = double (*)(double, double, double, double, double) noexcept;
-
-struct Family {
-    const char* name;
-    Fn fn[10];
-    IntervalFn interval;
-};
+using vorn_test::First;
+using vorn_test::Function4;
 
 namespace ge = vorn::gev;
 namespace gp = vorn::gpd;
+namespace dist = vorn::dist;
 
-const Family kFamilies[] = {
-    {"gev",
-     {ge::pdf, ge::log_pdf, ge::cdf, ge::sf, ge::log_cdf, ge::log_sf, ge::ppf, ge::isf, ge::ppf_from_log,
-      ge::isf_from_log},
-     ge::log_interval},
-    {"gpd",
-     {gp::pdf, gp::log_pdf, gp::cdf, gp::sf, gp::log_cdf, gp::log_sf, gp::ppf, gp::isf, gp::ppf_from_log,
-      gp::isf_from_log},
-     gp::log_interval},
+// A family's functions by their kinds (vorn::dist::Kind), from the table of
+// functions.
+struct Family {
+    const char* name;
+    const Function4* rows[dist::kKinds];
+    IntervalFn interval;
+    double operator()(int kind, double x, double xi, double loc, double s) const {
+        return rows[kind]->scalar(x, xi, loc, s);
+    }
 };
 
-const char* const kNames[] = {"pdf",   "logpdf", "cdf", "sf",           "logcdf",
-                              "logsf", "ppf",    "isf", "ppf_from_log", "isf_from_log"};
+template <std::size_t kRows>
+Family family_of(const char* name, const Function4 (&rows)[kRows], IntervalFn interval) {
+    Family f{name, {}, interval};
+    for (const Function4& r : rows) {
+        f.rows[r.kind] = &r;
+    }
+    return f;
+}
 
-enum { kPdf, kLogPdf, kCdf, kSf, kLogCdf, kLogSf, kPpf, kIsf, kPpfFromLog, kIsfFromLog };
+const Family kFamilies[] = {family_of("gev", vorn_test::kGevFunctions, vorn_test::kGevInterval),
+                            family_of("gpd", vorn_test::kGpdFunctions, vorn_test::kGpdInterval)};
+
+// The kinds of every function and of the tails.
+std::vector<int> all_kinds() {
+    std::vector<int> out;
+    for (const Function4& r : vorn_test::kGevFunctions) {
+        out.push_back(r.kind);
+    }
+    return out;
+}
+
+const char* name_of(int kind) {
+    return dist::kKindInfo[kind].name;
+}
+
+using dist::kCdf;
+using dist::kIsf;
+using dist::kIsfFromLog;
+using dist::kLogCdf;
+using dist::kLogPdf;
+using dist::kLogSf;
+using dist::kPdf;
+using dist::kPpf;
+using dist::kPpfFromLog;
+using dist::kSf;
 
 constexpr double kInf = HUGE_VAL;
 
 // --- Against MPFR ---
 
+constexpr int kInterval = -1;
+
 struct Reference {
     const Family* family;
-    int kind;  // 10: the interval
+    int kind;  // kInterval: the log interval
     double x, hi, xi, loc, s, down, up;
     std::string line;
 };
@@ -81,10 +112,15 @@ std::vector<Reference> load() {
             ADD_FAILURE() << "malformed line: " << line;
             continue;
         }
-        r.family = family == "gev" ? &kFamilies[0] : &kFamilies[1];
-        r.kind = 10;
-        for (int k = 0; k < 10; ++k) {
-            if (kind == kNames[k]) {
+        r.family = nullptr;
+        for (const Family& f : kFamilies) {
+            if (family == f.name) {
+                r.family = &f;
+            }
+        }
+        r.kind = kInterval;
+        for (int k : all_kinds()) {
+            if (kind == r.family->rows[k]->python) {
                 r.kind = k;
             }
         }
@@ -95,7 +131,8 @@ std::vector<Reference> load() {
 }
 
 double evaluate(const Reference& r) {
-    return r.kind == 10 ? r.family->interval(r.x, r.hi, r.xi, r.loc, r.s) : r.family->fn[r.kind](r.x, r.xi, r.loc, r.s);
+    return r.kind == kInterval ? r.family->interval(r.x, r.hi, r.xi, r.loc, r.s)
+                               : (*r.family)(r.kind, r.x, r.xi, r.loc, r.s);
 }
 
 // The exact value rounded down or up: within an ulp (a subnormal spacing
@@ -111,7 +148,8 @@ TEST(Extremes, EveryFunctionWithinAnUlpOfMpfrInEveryMode) {
     int failures = 0;
     for (const Reference& r : refs) {
         const double v = evaluate(r);
-        const std::string key = std::string(r.family->name) + " " + (r.kind == 10 ? "loginterval" : kNames[r.kind]);
+        const std::string key =
+            std::string(r.family->name) + " " + (r.kind == kInterval ? "loginterval" : name_of(r.kind));
         ++seen[key];
         if (!faithful(v, r.down, r.up) && ++failures <= 20) {
             ADD_FAILURE() << "not within an ulp: " << r.line << "\n  got " << show(v);
@@ -126,8 +164,8 @@ TEST(Extremes, EveryFunctionWithinAnUlpOfMpfrInEveryMode) {
         }
     }
     EXPECT_EQ(failures, 0);
-    // Every family's eleven functions have their points.
-    EXPECT_EQ(seen.size(), 22u);
+    // Every family's every function and its interval have their points.
+    EXPECT_EQ(seen.size(), std::size(kFamilies) * (all_kinds().size() + 1));
 }
 
 // The peers' failures that the issue measured, as values.
@@ -149,14 +187,14 @@ TEST(Extremes, FarTailsWherePeersGiveZero) {
 TEST(Extremes, InvalidParametersAndNaNGiveNaN) {
     const double nan = std::nan("");
     for (const Family& f : kFamilies) {
-        for (int k = 0; k < 10; ++k) {
-            const double x = k >= kPpfFromLog ? -0.5 : 0.5;
+        for (int k : all_kinds()) {
+            const double x = dist::from_log(k) ? -0.5 : 0.5;
             const double bad[][3] = {{0.1, 0.0, 0.0},  {0.1, 0.0, -1.0}, {0.1, 0.0, kInf}, {0.1, kInf, 1.0},
                                      {kInf, 0.0, 1.0}, {nan, 0.0, 1.0},  {0.1, nan, 1.0},  {0.1, 0.0, nan}};
             for (const auto& b : bad) {
-                EXPECT_TRUE(std::isnan(f.fn[k](x, b[0], b[1], b[2]))) << f.name << " " << kNames[k];
+                EXPECT_TRUE(std::isnan(f(k, x, b[0], b[1], b[2]))) << f.name << " " << name_of(k);
             }
-            EXPECT_TRUE(std::isnan(f.fn[k](nan, 0.1, 0.0, 1.0))) << f.name << " " << kNames[k];
+            EXPECT_TRUE(std::isnan(f(k, nan, 0.1, 0.0, 1.0))) << f.name << " " << name_of(k);
         }
         EXPECT_TRUE(std::isnan(f.interval(1.0, 0.5, 0.1, 0.0, 1.0)));
         EXPECT_TRUE(std::isnan(f.interval(0.0, 1.0, 0.1, 0.0, -1.0)));
@@ -167,16 +205,19 @@ TEST(Extremes, InvalidParametersAndNaNGiveNaN) {
     EXPECT_TRUE(std::isnan(ge::ppf_from_log(0.5, 0.1, 0.0, 1.0)));
 }
 
-// Each function's values below the support and above it, in the order
-// pdf, log pdf, cdf, sf, log cdf, log sf.
-const double kBelow[6] = {0.0, -kInf, 0.0, 1.0, -kInf, 0.0};
-const double kAbove[6] = {0.0, -kInf, 1.0, 0.0, 0.0, -kInf};
+// Each function's values below the support and above it.
+struct Limit {
+    int kind;
+    double value;
+};
+const Limit kBelow[] = {{kPdf, 0.0}, {kLogPdf, -kInf}, {kCdf, 0.0}, {kSf, 1.0}, {kLogCdf, -kInf}, {kLogSf, 0.0}};
+const Limit kAbove[] = {{kPdf, 0.0}, {kLogPdf, -kInf}, {kCdf, 1.0}, {kSf, 0.0}, {kLogCdf, 0.0}, {kLogSf, -kInf}};
 
 TEST(Extremes, LimitsOffTheSupport) {
     struct Point {
         const Family* f;
         double x, xi, loc, s;
-        const double* want;
+        const Limit* want;
     };
     const Point points[] = {
         {&kFamilies[0], -kInf, 0.0, 0.0, 1.0, kBelow},        {&kFamilies[0], kInf, 0.0, 0.0, 1.0, kAbove},
@@ -189,9 +230,10 @@ TEST(Extremes, LimitsOffTheSupport) {
         {&kFamilies[1], -kInf, -0.5, 0.0, 1.0, kBelow},
     };
     for (const Point& p : points) {
-        for (int k = 0; k <= kLogSf; ++k) {
-            EXPECT_TRUE(same_value(p.f->fn[k](p.x, p.xi, p.loc, p.s), p.want[k]))
-                << p.f->name << " " << kNames[k] << " at " << p.x << ", xi " << p.xi;
+        for (std::size_t i = 0; i < std::size(kBelow); ++i) {
+            const int k = p.want[i].kind;
+            EXPECT_TRUE(same_value((*p.f)(k, p.x, p.xi, p.loc, p.s), p.want[i].value))
+                << p.f->name << " " << name_of(k) << " at " << p.x << ", xi " << p.xi;
         }
     }
 }
@@ -199,19 +241,19 @@ TEST(Extremes, LimitsOffTheSupport) {
 TEST(Extremes, AtTheEndOfANegativeShape) {
     for (const Family& f : kFamilies) {
         // End loc - s/xi = 3 exactly for loc 1, s 2, xi -1; 1 + 2 = 3 for xi = -2.
-        EXPECT_TRUE(same_value(f.fn[kPdf](3.0, -1.0, 1.0, 2.0), 0.5)) << f.name;
-        EXPECT_TRUE(same_value(f.fn[kLogPdf](3.0, -1.0, 1.0, 2.0), -std::log(2.0))) << f.name;
-        EXPECT_TRUE(same_value(f.fn[kPdf](2.0, -2.0, 1.0, 2.0), kInf)) << f.name;
-        EXPECT_TRUE(same_value(f.fn[kPdf](5.0, -0.5, 1.0, 2.0), 0.0)) << f.name;
-        EXPECT_TRUE(same_value(f.fn[kCdf](5.0, -0.5, 1.0, 2.0), 1.0)) << f.name;
-        EXPECT_TRUE(same_value(f.fn[kLogSf](5.0, -0.5, 1.0, 2.0), -kInf)) << f.name;
+        EXPECT_TRUE(same_value(f(kPdf, 3.0, -1.0, 1.0, 2.0), 0.5)) << f.name;
+        EXPECT_TRUE(same_value(f(kLogPdf, 3.0, -1.0, 1.0, 2.0), -std::log(2.0))) << f.name;
+        EXPECT_TRUE(same_value(f(kPdf, 2.0, -2.0, 1.0, 2.0), kInf)) << f.name;
+        EXPECT_TRUE(same_value(f(kPdf, 5.0, -0.5, 1.0, 2.0), 0.0)) << f.name;
+        EXPECT_TRUE(same_value(f(kCdf, 5.0, -0.5, 1.0, 2.0), 1.0)) << f.name;
+        EXPECT_TRUE(same_value(f(kLogSf, 5.0, -0.5, 1.0, 2.0), -kInf)) << f.name;
         // The quantiles' upper end is the support's.
-        EXPECT_TRUE(same_value(f.fn[kPpf](1.0, -0.5, 1.0, 2.0), 5.0)) << f.name;
-        EXPECT_TRUE(same_value(f.fn[kIsf](0.0, -0.5, 1.0, 2.0), 5.0)) << f.name;
-        EXPECT_TRUE(same_value(f.fn[kIsfFromLog](-kInf, -0.5, 1.0, 2.0), 5.0)) << f.name;
-        EXPECT_TRUE(same_value(f.fn[kPpf](1.0, 0.5, 1.0, 2.0), kInf)) << f.name;
+        EXPECT_TRUE(same_value(f(kPpf, 1.0, -0.5, 1.0, 2.0), 5.0)) << f.name;
+        EXPECT_TRUE(same_value(f(kIsf, 0.0, -0.5, 1.0, 2.0), 5.0)) << f.name;
+        EXPECT_TRUE(same_value(f(kIsfFromLog, -kInf, -0.5, 1.0, 2.0), 5.0)) << f.name;
+        EXPECT_TRUE(same_value(f(kPpf, 1.0, 0.5, 1.0, 2.0), kInf)) << f.name;
         // Just inside, the density of xi < -1 is large and finite.
-        const double v = f.fn[kPdf](std::nextafter(2.0, 0.0), -2.0, 1.0, 2.0);
+        const double v = f(kPdf, std::nextafter(2.0, 0.0), -2.0, 1.0, 2.0);
         EXPECT_TRUE(v > 1e7 && v < kInf) << f.name << " " << v;
     }
     // The lower ends: the GEV's loc - s/xi for xi > 0, -inf else; the GPD's loc.
@@ -277,13 +319,13 @@ TEST(Extremes, MonotoneInXiThroughZero) {
                 }
                 double last = 0.0;
                 for (std::size_t i = 0; i < xis.size(); ++i) {
-                    const double v = f.fn[k](x, xis[i], 0.0, 1.0);
+                    const double v = f(k, x, xis[i], 0.0, 1.0);
                     if (i > 0) {
                         // Both families' F rise with y, so fall with xi.
                         if (k == kCdf || k == kLogCdf) {
-                            EXPECT_LE(v, last) << f.name << " " << kNames[k] << " x " << x << " xi " << xis[i];
+                            EXPECT_LE(v, last) << f.name << " " << name_of(k) << " x " << x << " xi " << xis[i];
                         } else {
-                            EXPECT_GE(v, last) << f.name << " " << kNames[k] << " x " << x << " xi " << xis[i];
+                            EXPECT_GE(v, last) << f.name << " " << name_of(k) << " x " << x << " xi " << xis[i];
                         }
                     }
                     last = v;
@@ -296,8 +338,8 @@ TEST(Extremes, MonotoneInXiThroughZero) {
             for (const Family& f : kFamilies) {
                 double last = -kInf;
                 for (double xi : xis) {
-                    const double v = f.fn[k](p, xi, 0.0, 1.0);
-                    EXPECT_GE(v, last) << f.name << " " << kNames[k] << " p " << p << " xi " << xi;
+                    const double v = f(k, p, xi, 0.0, 1.0);
+                    EXPECT_GE(v, last) << f.name << " " << name_of(k) << " p " << p << " xi " << xi;
                     last = v;
                 }
             }
@@ -313,20 +355,20 @@ TEST(Extremes, MonotoneInXAcrossTheSwitches) {
         for (double w : {0x1p-60, -0x1p-60, 0x1p-9, -0x1p-9, -0.5, -2.5}) {
             const double x0 = w / xi;  // z = w / xi at loc 0, s 1
             for (const Family& f : kFamilies) {
-                for (int k = kCdf; k <= kLogSf; ++k) {
+                for (int k : {kCdf, kSf, kLogCdf, kLogSf}) {
                     const bool rising = k == kCdf || k == kLogCdf;
                     double x = x0;
                     for (int i = 0; i < 32; ++i) {
                         x = std::nextafter(x, -kInf);
                     }
-                    double last = f.fn[k](x, xi, 0.0, 1.0);
+                    double last = f(k, x, xi, 0.0, 1.0);
                     for (int i = 0; i < 64; ++i) {
                         x = std::nextafter(x, kInf);
-                        const double v = f.fn[k](x, xi, 0.0, 1.0);
+                        const double v = f(k, x, xi, 0.0, 1.0);
                         if (rising) {
-                            EXPECT_GE(v, last) << f.name << " " << kNames[k] << " x " << show(x) << " xi " << xi;
+                            EXPECT_GE(v, last) << f.name << " " << name_of(k) << " x " << show(x) << " xi " << xi;
                         } else {
-                            EXPECT_LE(v, last) << f.name << " " << kNames[k] << " x " << show(x) << " xi " << xi;
+                            EXPECT_LE(v, last) << f.name << " " << name_of(k) << " x " << show(x) << " xi " << xi;
                         }
                         last = v;
                     }
@@ -428,90 +470,16 @@ TEST(Extremes, EveryArrayFormGivesTheScalarBitsOnThisUnit) {
             std::fill(xi.begin(), xi.end(), 0.0);
         }
         for (const Family& f : kFamilies) {
-            for (int k = 0; k < 10; ++k) {
-                const std::vector<double>& first = k < kPpf ? x : (k < kPpfFromLog ? p : lp);
-                if (&f == &kFamilies[0]) {
-                    switch (k) {
-                        case kPdf:
-                            ge::apply<ge::Function::pdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                            break;
-                        case kLogPdf:
-                            ge::apply<ge::Function::log_pdf>(n, first.data(), xi.data(), loc.data(), s.data(),
-                                                             out.data());
-                            break;
-                        case kCdf:
-                            ge::apply<ge::Function::cdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                            break;
-                        case kSf:
-                            ge::apply<ge::Function::sf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                            break;
-                        case kLogCdf:
-                            ge::apply<ge::Function::log_cdf>(n, first.data(), xi.data(), loc.data(), s.data(),
-                                                             out.data());
-                            break;
-                        case kLogSf:
-                            ge::apply<ge::Function::log_sf>(n, first.data(), xi.data(), loc.data(), s.data(),
-                                                            out.data());
-                            break;
-                        case kPpf:
-                            ge::apply<ge::Function::ppf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                            break;
-                        case kIsf:
-                            ge::apply<ge::Function::isf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                            break;
-                        case kPpfFromLog:
-                            ge::apply<ge::Function::ppf_from_log>(n, first.data(), xi.data(), loc.data(), s.data(),
-                                                                  out.data());
-                            break;
-                        default:
-                            ge::apply<ge::Function::isf_from_log>(n, first.data(), xi.data(), loc.data(), s.data(),
-                                                                  out.data());
-                            break;
-                    }
-                } else {
-                    switch (k) {
-                        case kPdf:
-                            gp::apply<gp::Function::pdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                            break;
-                        case kLogPdf:
-                            gp::apply<gp::Function::log_pdf>(n, first.data(), xi.data(), loc.data(), s.data(),
-                                                             out.data());
-                            break;
-                        case kCdf:
-                            gp::apply<gp::Function::cdf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                            break;
-                        case kSf:
-                            gp::apply<gp::Function::sf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                            break;
-                        case kLogCdf:
-                            gp::apply<gp::Function::log_cdf>(n, first.data(), xi.data(), loc.data(), s.data(),
-                                                             out.data());
-                            break;
-                        case kLogSf:
-                            gp::apply<gp::Function::log_sf>(n, first.data(), xi.data(), loc.data(), s.data(),
-                                                            out.data());
-                            break;
-                        case kPpf:
-                            gp::apply<gp::Function::ppf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                            break;
-                        case kIsf:
-                            gp::apply<gp::Function::isf>(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
-                            break;
-                        case kPpfFromLog:
-                            gp::apply<gp::Function::ppf_from_log>(n, first.data(), xi.data(), loc.data(), s.data(),
-                                                                  out.data());
-                            break;
-                        default:
-                            gp::apply<gp::Function::isf_from_log>(n, first.data(), xi.data(), loc.data(), s.data(),
-                                                                  out.data());
-                            break;
-                    }
-                }
+            for (int k : all_kinds()) {
+                const First kind_of_first = f.rows[k]->first;
+                const std::vector<double>& first =
+                    kind_of_first == First::x ? x : (kind_of_first == First::p || kind_of_first == First::q ? p : lp);
+                f.rows[k]->array(n, first.data(), xi.data(), loc.data(), s.data(), out.data());
                 int wrong = 0;
                 for (std::size_t i = 0; i < count; ++i) {
-                    const double want = f.fn[k](first[i], xi[i], loc[i], s[i]);
+                    const double want = f(k, first[i], xi[i], loc[i], s[i]);
                     if (!same_bits(out[i], want) && ++wrong <= 5) {
-                        ADD_FAILURE() << f.name << " " << kNames[k] << " at x " << show(first[i]) << ", xi "
+                        ADD_FAILURE() << f.name << " " << name_of(k) << " at x " << show(first[i]) << ", xi "
                                       << show(xi[i]) << ", loc " << show(loc[i]) << ", s " << show(s[i]) << ": array "
                                       << show(out[i]) << ", scalar " << show(want);
                     }
@@ -527,10 +495,10 @@ TEST(Extremes, QuantilesInvertTheTails) {
     for (const Family& f : kFamilies) {
         for (double xi : {-0.4, 0.0, 1e-9, 0.7}) {
             for (double p : {1e-6, 0.05, 0.5, 0.95}) {
-                const double x = f.fn[kPpf](p, xi, 1.5, 3.0);
-                EXPECT_NEAR(f.fn[kCdf](x, xi, 1.5, 3.0), p, 1e-14 * (1 + p / (1 - p))) << f.name << xi << " " << p;
-                const double xq = f.fn[kIsf](p, xi, 1.5, 3.0);
-                EXPECT_NEAR(f.fn[kSf](xq, xi, 1.5, 3.0), p, 1e-14 * (1 + p / (1 - p))) << f.name << xi << " " << p;
+                const double x = f(kPpf, p, xi, 1.5, 3.0);
+                EXPECT_NEAR(f(kCdf, x, xi, 1.5, 3.0), p, 1e-14 * (1 + p / (1 - p))) << f.name << xi << " " << p;
+                const double xq = f(kIsf, p, xi, 1.5, 3.0);
+                EXPECT_NEAR(f(kSf, xq, xi, 1.5, 3.0), p, 1e-14 * (1 + p / (1 - p))) << f.name << xi << " " << p;
             }
         }
     }

@@ -46,7 +46,10 @@ TEST(GenericUnit, SameBitsAndFlagsAsThisProcessorsUnit) {
             const double b = bits ? vorn_test::from_bits(rng()) : point(rng, false);
             for (int f = 0; f < kFunctionCount; ++f) {
                 // the quantiles at a probability, or a log probability
-                const double v = f < 10 || bits ? x : (f < 12 ? unit(rng) : -std::exp2(unit(rng) * 60.0 - 30.0));
+                const vorn_test::First first = kFunctions3[f].first;
+                const bool logs = first == vorn_test::First::log_p || first == vorn_test::First::log_q;
+                const double v =
+                    first == vorn_test::First::x || bits ? x : (logs ? -std::exp2(unit(rng) * 60.0 - 30.0) : unit(rng));
                 std::feclearexcept(kFlags);
                 const double native = kFunctions3[f].scalar(v, a, b);
                 const int native_flags = std::fetestexcept(kFlags);
@@ -99,9 +102,10 @@ TEST(GenericUnit, NoTrapWithTheTrapsUnmasked) {
     action.sa_handler = on_sigfpe;
     sigaction(SIGFPE, &action, &saved);
     for (bool generic : {false, true}) {
+        // Beside P and Q, whose math calls may trap.
         for (int f = 2; f < kFunctionCount; ++f) {
             for (const auto& p : points) {
-                const double v = f < 10 ? p[0] : 0.25;
+                const double v = kFunctions3[f].first == vorn_test::First::x ? p[0] : 0.25;
                 EXPECT_FALSE(traps(generic, f, v, p[1], p[2]))
                     << (generic ? "generic " : "native ") << kFunctions3[f].name << "(" << show(v) << ", " << show(p[1])
                     << ", " << show(p[2]) << ") trapped";

@@ -1,7 +1,7 @@
-// The same bits on every platform: a fixed sweep of the twenty
-// distribution functions of <vorn/gumbel2.hpp>, the twenty of
-// <vorn/extremes.hpp> (and the four log intervals), over the whole binary64 range of every argument and the
-// special values, folded into one digest a function, against the digests
+// The same bits on every platform: a fixed sweep of every distribution
+// function of every family (functions.h) and of their log intervals, over
+// the whole binary64 range of every argument and the special values,
+// folded into one digest a function, against the digests
 // of tests/data/sweep_digest.txt.  CI runs it on every target it builds
 // (x86-64 under each VORN_SIMD, i686 with SSE2 and with the x87, AArch64,
 // Windows): a target whose digests differ computes other bits.  The array
@@ -22,14 +22,13 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
-#include <vorn/extremes.hpp>
 #include <vorn/gumbel2.hpp>
 
-namespace {
+#include "functions.h"
 
-namespace f = vorn::frechet;
-namespace g = vorn::gumbel2;
+namespace {
 
 constexpr std::size_t kPoints = 4096;
 
@@ -136,132 +135,72 @@ std::uint64_t digest(const std::vector<double>& v) {
     return h;
 }
 
-using G = double (*)(double, double, double);
-using Fr = double (*)(double, double, double, double);
-using GArray = void (*)(std::ptrdiff_t, const double*, const double*, const double*, double*);
-using FArray = void (*)(std::ptrdiff_t, const double*, const double*, const double*, const double*, double*);
+// The sweep's values for an argument of this role.
+const std::vector<double>& values_of(const Sweep& s, vorn_test::Role role) {
+    switch (role) {
+        case vorn_test::Role::shape: return s.a;
+        case vorn_test::Role::signed_shape: return s.xi;
+        case vorn_test::Role::location: return s.loc;
+        case vorn_test::Role::scale: return s.b;
+    }
+    return s.b;
+}
 
-struct GumbelRow {
-    const char* name;
-    G scalar;
-    GArray array;
-    const std::vector<double> Sweep::*first;
-};
+const std::vector<double>& first_of(const Sweep& s, vorn_test::First first) {
+    switch (first) {
+        case vorn_test::First::x: return s.x;
+        case vorn_test::First::p:
+        case vorn_test::First::q: return s.p;
+        case vorn_test::First::log_p:
+        case vorn_test::First::log_q: return s.lp;
+    }
+    return s.x;
+}
 
-struct FrechetRow {
-    const char* name;
-    Fr scalar;
-    FArray array;
-    const std::vector<double> Sweep::*first;
-};
-
-using GF = g::Function;
-using FF = f::Function;
-
-const GumbelRow kGumbel2[] = {
-    {"gumbel2.pdf", g::pdf, g::apply<GF::pdf>, &Sweep::x},
-    {"gumbel2.log_pdf", g::log_pdf, g::apply<GF::log_pdf>, &Sweep::x},
-    {"gumbel2.cdf", g::cdf, g::apply<GF::cdf>, &Sweep::x},
-    {"gumbel2.sf", g::sf, g::apply<GF::sf>, &Sweep::x},
-    {"gumbel2.log_cdf", g::log_cdf, g::apply<GF::log_cdf>, &Sweep::x},
-    {"gumbel2.log_sf", g::log_sf, g::apply<GF::log_sf>, &Sweep::x},
-    {"gumbel2.ppf", g::ppf, g::apply<GF::ppf>, &Sweep::p},
-    {"gumbel2.isf", g::isf, g::apply<GF::isf>, &Sweep::p},
-    {"gumbel2.ppf_from_log", g::ppf_from_log, g::apply<GF::ppf_from_log>, &Sweep::lp},
-    {"gumbel2.isf_from_log", g::isf_from_log, g::apply<GF::isf_from_log>, &Sweep::lp},
-};
-
-const FrechetRow kFrechet[] = {
-    {"frechet.pdf", f::pdf, f::apply<FF::pdf>, &Sweep::x},
-    {"frechet.log_pdf", f::log_pdf, f::apply<FF::log_pdf>, &Sweep::x},
-    {"frechet.cdf", f::cdf, f::apply<FF::cdf>, &Sweep::x},
-    {"frechet.sf", f::sf, f::apply<FF::sf>, &Sweep::x},
-    {"frechet.log_cdf", f::log_cdf, f::apply<FF::log_cdf>, &Sweep::x},
-    {"frechet.log_sf", f::log_sf, f::apply<FF::log_sf>, &Sweep::x},
-    {"frechet.ppf", f::ppf, f::apply<FF::ppf>, &Sweep::p},
-    {"frechet.isf", f::isf, f::apply<FF::isf>, &Sweep::p},
-    {"frechet.ppf_from_log", f::ppf_from_log, f::apply<FF::ppf_from_log>, &Sweep::lp},
-    {"frechet.isf_from_log", f::isf_from_log, f::apply<FF::isf_from_log>, &Sweep::lp},
-};
-
-namespace ge = vorn::gev;
-namespace gp = vorn::gpd;
-using EF = ge::Function;
-using PF = gp::Function;
-
-// The GEV's and GPD's, at (x, xi, loc, b) for a scale.
-const FrechetRow kExtremes[] = {
-    {"gev.pdf", ge::pdf, ge::apply<EF::pdf>, &Sweep::x},
-    {"gev.log_pdf", ge::log_pdf, ge::apply<EF::log_pdf>, &Sweep::x},
-    {"gev.cdf", ge::cdf, ge::apply<EF::cdf>, &Sweep::x},
-    {"gev.sf", ge::sf, ge::apply<EF::sf>, &Sweep::x},
-    {"gev.log_cdf", ge::log_cdf, ge::apply<EF::log_cdf>, &Sweep::x},
-    {"gev.log_sf", ge::log_sf, ge::apply<EF::log_sf>, &Sweep::x},
-    {"gev.ppf", ge::ppf, ge::apply<EF::ppf>, &Sweep::p},
-    {"gev.isf", ge::isf, ge::apply<EF::isf>, &Sweep::p},
-    {"gev.ppf_from_log", ge::ppf_from_log, ge::apply<EF::ppf_from_log>, &Sweep::lp},
-    {"gev.isf_from_log", ge::isf_from_log, ge::apply<EF::isf_from_log>, &Sweep::lp},
-    {"gpd.pdf", gp::pdf, gp::apply<PF::pdf>, &Sweep::x},
-    {"gpd.log_pdf", gp::log_pdf, gp::apply<PF::log_pdf>, &Sweep::x},
-    {"gpd.cdf", gp::cdf, gp::apply<PF::cdf>, &Sweep::x},
-    {"gpd.sf", gp::sf, gp::apply<PF::sf>, &Sweep::x},
-    {"gpd.log_cdf", gp::log_cdf, gp::apply<PF::log_cdf>, &Sweep::x},
-    {"gpd.log_sf", gp::log_sf, gp::apply<PF::log_sf>, &Sweep::x},
-    {"gpd.ppf", gp::ppf, gp::apply<PF::ppf>, &Sweep::p},
-    {"gpd.isf", gp::isf, gp::apply<PF::isf>, &Sweep::p},
-    {"gpd.ppf_from_log", gp::ppf_from_log, gp::apply<PF::ppf_from_log>, &Sweep::lp},
-    {"gpd.isf_from_log", gp::isf_from_log, gp::apply<PF::isf_from_log>, &Sweep::lp},
-};
-
-// Each function's digest, the array forms checked against the scalar calls.
+// Each function's digest, the array forms checked against the scalar calls;
+// and each family's log interval, alternately of (x_i, x_i moved up by up
+// to 2^20 doubles] and of (lp_i, x_i] (the ends from bits, as the inputs).
 std::map<std::string, std::uint64_t> compute(const Sweep& s) {
     std::map<std::string, std::uint64_t> out;
     std::vector<double> scalar(kPoints), array(kPoints);
     const auto n = static_cast<std::ptrdiff_t>(kPoints);
-    for (const GumbelRow& r : kGumbel2) {
-        const std::vector<double>& v = s.*r.first;
-        for (std::size_t i = 0; i < kPoints; ++i) {
-            scalar[i] = r.scalar(v[i], s.a[i], s.b[i]);
+    int index = 0;
+    vorn_test::for_each_family([&](const vorn_test::FamilyInfo& family, const auto& rows, auto interval) {
+        const std::vector<double>* params[3] = {};
+        for (int k = 0; k + 1 < family.arity; ++k) {
+            params[k] = &values_of(s, family.roles[k]);
         }
-        r.array(n, v.data(), s.a.data(), s.b.data(), array.data());
-        EXPECT_EQ(digest(array), digest(scalar)) << r.name << ": the array form is not the scalar calls";
-        out[r.name] = digest(scalar);
-    }
-    for (const FrechetRow& r : kFrechet) {
-        const std::vector<double>& v = s.*r.first;
-        for (std::size_t i = 0; i < kPoints; ++i) {
-            scalar[i] = r.scalar(v[i], s.a[i], s.loc[i], s.b[i]);
+        for (const auto& r : rows) {
+            const std::vector<double>& v = first_of(s, r.first);
+            const std::string name = std::string(family.name) + "." + r.name;
+            for (std::size_t i = 0; i < kPoints; ++i) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(r)>, vorn_test::Function3>) {
+                    scalar[i] = r.scalar(v[i], (*params[0])[i], (*params[1])[i]);
+                } else {
+                    scalar[i] = r.scalar(v[i], (*params[0])[i], (*params[1])[i], (*params[2])[i]);
+                }
+            }
+            if constexpr (std::is_same_v<std::decay_t<decltype(r)>, vorn_test::Function3>) {
+                r.array(n, v.data(), params[0]->data(), params[1]->data(), array.data());
+            } else {
+                r.array(n, v.data(), params[0]->data(), params[1]->data(), params[2]->data(), array.data());
+            }
+            EXPECT_EQ(digest(array), digest(scalar)) << name << ": the array form is not the scalar calls";
+            out[name] = digest(scalar);
         }
-        r.array(n, v.data(), s.a.data(), s.loc.data(), s.b.data(), array.data());
-        EXPECT_EQ(digest(array), digest(scalar)) << r.name << ": the array form is not the scalar calls";
-        out[r.name] = digest(scalar);
-    }
-    for (const FrechetRow& r : kExtremes) {
-        const std::vector<double>& v = s.*r.first;
+        const bool near = index++ % 2 == 0;
         for (std::size_t i = 0; i < kPoints; ++i) {
-            scalar[i] = r.scalar(v[i], s.xi[i], s.loc[i], s.b[i]);
+            const double hi = from_bits(bits_of(s.x[i]) + (1ULL << (i % 21)));
+            const double lo = near ? s.x[i] : s.lp[i];
+            const double up = near ? hi : s.x[i];
+            if constexpr (std::is_same_v<std::decay_t<decltype(rows[0])>, vorn_test::Function3>) {
+                scalar[i] = interval(lo, up, (*params[0])[i], (*params[1])[i]);
+            } else {
+                scalar[i] = interval(lo, up, (*params[0])[i], (*params[1])[i], (*params[2])[i]);
+            }
         }
-        r.array(n, v.data(), s.xi.data(), s.loc.data(), s.b.data(), array.data());
-        EXPECT_EQ(digest(array), digest(scalar)) << r.name << ": the array form is not the scalar calls";
-        out[r.name] = digest(scalar);
-    }
-    // The GEV's and GPD's intervals: (x_i, x_i moved up], and (lp_i, x_i].
-    for (std::size_t i = 0; i < kPoints; ++i) {
-        const double hi = from_bits(bits_of(s.x[i]) + (1ULL << (i % 21)));
-        scalar[i] = ge::log_interval(s.x[i], hi, s.xi[i], s.loc[i], s.b[i]);
-        array[i] = gp::log_interval(s.lp[i], s.x[i], s.xi[i], s.loc[i], s.b[i]);
-    }
-    out["gev.log_interval"] = digest(scalar);
-    out["gpd.log_interval"] = digest(array);
-    // The intervals (x_i, x_i moved up by up to 2^20 doubles] and (lp_i,
-    // x_i] (the ends from bits, as the inputs).
-    for (std::size_t i = 0; i < kPoints; ++i) {
-        const double hi = from_bits(bits_of(s.x[i]) + (1ULL << (i % 21)));
-        scalar[i] = g::log_interval(s.x[i], hi, s.a[i], s.b[i]);
-        array[i] = f::log_interval(s.lp[i], s.x[i], s.a[i], s.loc[i], s.b[i]);
-    }
-    out["gumbel2.log_interval"] = digest(scalar);
-    out["frechet.log_interval"] = digest(array);
+        out[std::string(family.name) + ".log_interval"] = digest(scalar);
+    });
     return out;
 }
 

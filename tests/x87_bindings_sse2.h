@@ -11,11 +11,9 @@
 
 extern "C" {
 const vorn_py_scalar* vorn_py_scalars_sse2(size_t* count);
-void vorn_r_kernel3_sse2(int function, ptrdiff_t n, const double* x, ptrdiff_t x_step, const double* a,
-                         ptrdiff_t a_step, const double* b, ptrdiff_t b_step, double* out);
-void vorn_r_kernel4_sse2(int function, ptrdiff_t n, const double* x, ptrdiff_t x_step, const double* shape,
-                         ptrdiff_t shape_step, const double* loc, ptrdiff_t loc_step, const double* scale,
-                         ptrdiff_t scale_step, double* out);
+void vorn_r_apply_sse2(int family, int function, ptrdiff_t n, const double* const* in, const ptrdiff_t* steps,
+                       double* out);
+void vorn_r_interval_sse2(int family, ptrdiff_t n, const double* const* in, const ptrdiff_t* steps, double* out);
 }
 
 #endif  // VORN_TESTS_X87_BINDINGS_SSE2_H

@@ -12,6 +12,7 @@
 
 #include "../python/src/scalar.h"
 #include "../r/src/arrays.h"
+#include "../r/src/functions.h"
 #include "support.h"
 #include "x87_bindings_sse2.h"
 
@@ -24,6 +25,7 @@ using vorn_test::show;
 
 using Three = double (*)(double, double, double);
 using Four = double (*)(double, double, double, double);
+using Five = double (*)(double, double, double, double, double);
 
 struct Points {
     std::vector<double> x, a, b, c;
@@ -58,9 +60,13 @@ TEST(X87Bindings, PythonScalarsAreTheSse2Builds) {
                 if (x87[k].arity == 3) {
                     got = reinterpret_cast<Three>(x87[k].function)(p.x[i], p.a[i], p.b[i]);
                     want = reinterpret_cast<Three>(sse2[k].function)(p.x[i], p.a[i], p.b[i]);
-                } else {
+                } else if (x87[k].arity == 4) {
                     got = reinterpret_cast<Four>(x87[k].function)(p.x[i], p.a[i], p.c[i], p.b[i]);
                     want = reinterpret_cast<Four>(sse2[k].function)(p.x[i], p.a[i], p.c[i], p.b[i]);
+                } else {
+                    const double hi = p.x[i] * 2.0;
+                    got = reinterpret_cast<Five>(x87[k].function)(p.x[i], hi, p.a[i], p.c[i], p.b[i]);
+                    want = reinterpret_cast<Five>(sse2[k].function)(p.x[i], hi, p.a[i], p.c[i], p.b[i]);
                 }
                 ASSERT_TRUE(same_bits(got, want)) << x87[k].name << "(" << show(p.x[i]) << ", " << show(p.a[i]) << ", "
                                                   << show(p.b[i]) << ", " << show(p.c[i]) << "), rounding " << m.name;
@@ -69,24 +75,34 @@ TEST(X87Bindings, PythonScalarsAreTheSse2Builds) {
     }
 }
 
-TEST(X87Bindings, RKernelsAreTheSse2Builds) {
+// Every family's every function and interval: the point (or the ends x and
+// 2x), then a, c and b as the parameters (the type-2 Gumbel's a and b).
+TEST(X87Bindings, RArraysAreTheSse2Builds) {
     const Points p = draw(3000);
     const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(p.x.size());
-    std::vector<double> got(p.x.size()), want(p.x.size());
+    std::vector<double> hi(p.x.size()), got(p.x.size()), want(p.x.size());
+    for (std::size_t i = 0; i < hi.size(); ++i) {
+        hi[i] = p.x[i] * 2.0;
+    }
     for (const auto& m : kRoundingModes) {
         ScopedRounding rounding(m.mode);
-        for (int f = VORN_R_PDF; f <= VORN_R_ISF_FROM_LOG; ++f) {
-            vorn_r_kernel3(f, n, p.x.data(), 8, p.a.data(), 8, p.b.data(), 8, got.data());
-            vorn_r_kernel3_sse2(f, n, p.x.data(), 8, p.a.data(), 8, p.b.data(), 8, want.data());
-            for (std::size_t i = 0; i < got.size(); ++i) {
-                ASSERT_TRUE(same_bits(got[i], want[i]))
-                    << "kernel " << f << " at x = " << show(p.x[i]) << ", rounding " << m.name;
-            }
-            vorn_r_kernel4(f, n, p.x.data(), 8, p.a.data(), 8, p.c.data(), 8, p.b.data(), 8, got.data());
-            vorn_r_kernel4_sse2(f, n, p.x.data(), 8, p.a.data(), 8, p.c.data(), 8, p.b.data(), 8, want.data());
-            for (std::size_t i = 0; i < got.size(); ++i) {
-                ASSERT_TRUE(same_bits(got[i], want[i]))
-                    << "Frechet kernel " << f << " at x = " << show(p.x[i]) << ", rounding " << m.name;
+        for (int family = 0; family < VORN_R_FAMILIES; ++family) {
+            const bool three = vorn_r_families[family].parameters == 2;
+            const double* in[] = {p.x.data(), p.a.data(), three ? p.b.data() : p.c.data(), p.b.data()};
+            const double* ends[] = {p.x.data(), hi.data(), p.a.data(), three ? p.b.data() : p.c.data(), p.b.data()};
+            const std::ptrdiff_t steps[] = {8, 8, 8, 8, 8};
+            for (int f = -1; f < VORN_R_FUNCTIONS; ++f) {
+                if (f < 0) {
+                    vorn_r_interval(family, n, ends, steps, got.data());
+                    vorn_r_interval_sse2(family, n, ends, steps, want.data());
+                } else {
+                    vorn_r_apply(family, f, n, in, steps, got.data());
+                    vorn_r_apply_sse2(family, f, n, in, steps, want.data());
+                }
+                for (std::size_t i = 0; i < got.size(); ++i) {
+                    ASSERT_TRUE(same_bits(got[i], want[i])) << vorn_r_families[family].name << " function " << f
+                                                            << " at x = " << show(p.x[i]) << ", rounding " << m.name;
+                }
             }
         }
     }

@@ -26,6 +26,7 @@
 //     extremes_reference OUTPUT_FILE
 
 #include <mpfr.h>
+#include <vorn/detail/dist/table.h>
 
 #include <cmath>
 #include <cstdio>
@@ -51,9 +52,13 @@ class Real {
     mpfr_t v_;
 };
 
-enum Kind { kPdf, kLogPdf, kCdf, kSf, kLogCdf, kLogSf, kPpf, kIsf, kPpfFromLog, kIsfFromLog, kInterval };
-const char* const kKindNames[] = {"pdf", "logpdf", "cdf",          "sf",           "logcdf",     "logsf",
-                                  "ppf", "isf",    "ppf_from_log", "isf_from_log", "loginterval"};
+// The functions by the table of functions' numbers, and the log interval.
+using namespace vorn::dist;
+constexpr int kInterval = -1;
+
+const char* name_of(int kind) {
+    return kind == kInterval ? "loginterval" : kKindInfo[kind].python;
+}
 
 struct Case {
     bool gpd;
@@ -140,8 +145,11 @@ void tail_of(const Case& c, int kind, mpfr_srcptr y, mpfr_srcptr sigma, mpfr_pre
     }
     if (kind == kPdf) {
         mpfr_exp(out, t, MPFR_RNDN);
-    } else {
+    } else if (kind == kLogPdf) {
         mpfr_set(out, t, MPFR_RNDN);
+    } else {
+        std::fprintf(stderr, "extremes_reference: no reference for %s\n", name_of(kind));
+        std::exit(1);
     }
 }
 
@@ -150,10 +158,7 @@ void quantile_y(const Case& c, mpfr_prec_t prec, mpfr_ptr y) {
     Real w(prec), a(prec);
     mpfr_set_d(a, c.x, MPFR_RNDN);
     // -log F for the GEV, -log(1 - F) for the GPD: of p, q, log p, log q.
-    int k = c.kind;
-    if (c.gpd) {
-        k = k == kPpf ? kIsf : k == kIsf ? kPpf : k == kPpfFromLog ? kIsfFromLog : kPpfFromLog;
-    }
+    const int k = c.gpd ? other_tail(c.kind) : c.kind;
     switch (k) {
         case kPpf: mpfr_log(w, a, MPFR_RNDN); break;
         case kIsf:
@@ -161,7 +166,7 @@ void quantile_y(const Case& c, mpfr_prec_t prec, mpfr_ptr y) {
             mpfr_log1p(w, w, MPFR_RNDN);
             break;
         case kPpfFromLog: mpfr_set(w, a, MPFR_RNDN); break;
-        default:
+        case kIsfFromLog:
             // log(1 - e^lq): log1p(-e^lq) below lq = -1.
             if (mpfr_cmp_si(a, -1) < 0) {
                 mpfr_exp(w, a, MPFR_RNDN);
@@ -173,6 +178,7 @@ void quantile_y(const Case& c, mpfr_prec_t prec, mpfr_ptr y) {
                 mpfr_log(w, w, MPFR_RNDN);
             }
             break;
+        default: std::fprintf(stderr, "extremes_reference: no quantile %s\n", name_of(c.kind)); std::exit(1);
     }
     mpfr_neg(w, w, MPFR_RNDN);  // w > 0
     if (c.gpd) {
@@ -185,7 +191,7 @@ void quantile_y(const Case& c, mpfr_prec_t prec, mpfr_ptr y) {
 
 bool value(const Case& c, mpfr_prec_t prec, mpfr_ptr out) {
     Real y(prec), sigma(kExact);
-    if (c.kind <= kLogSf) {
+    if (c.kind != kInterval && !is_quantile(c.kind)) {
         if (!y_of(c, c.x, prec, y, sigma)) {
             return false;
         }
@@ -259,7 +265,7 @@ bool bounds(const Case& c, double* down, double* up) {
         last[0] = d;
         last[1] = u;
     }
-    std::fprintf(stderr, "extremes_reference: no agreement at %s %s %a %a\n", c.gpd ? "gpd" : "gev", kKindNames[c.kind],
+    std::fprintf(stderr, "extremes_reference: no agreement at %s %s %a %a\n", c.gpd ? "gpd" : "gev", name_of(c.kind),
                  c.x, c.xi);
     std::exit(1);
 }
@@ -324,16 +330,25 @@ std::vector<Case> cases() {
                     if (!std::isfinite(x)) {
                         continue;
                     }
-                    for (int kind = kPdf; kind <= kLogSf; ++kind) {
+                    for (int kind = 0; kind < kKinds; ++kind) {
+                        if (is_quantile(kind)) {
+                            continue;
+                        }
                         out.push_back({gpd, kind, x, 0.0, xi, f.loc, f.s});
                     }
                 }
-                for (int kind = kPpf; kind <= kIsf; ++kind) {
+                for (int kind = 0; kind < kKinds; ++kind) {
+                    if (!is_quantile(kind) || from_log(kind)) {
+                        continue;
+                    }
                     for (double p : probabilities) {
                         out.push_back({gpd, kind, p, 0.0, xi, f.loc, f.s});
                     }
                 }
-                for (int kind = kPpfFromLog; kind <= kIsfFromLog; ++kind) {
+                for (int kind = 0; kind < kKinds; ++kind) {
+                    if (!from_log(kind)) {
+                        continue;
+                    }
                     for (double lp : logs) {
                         out.push_back({gpd, kind, lp, 0.0, xi, f.loc, f.s});
                     }
@@ -380,7 +395,7 @@ int main(int argc, char** argv) {
         if (!bounds(c, &down, &up)) {
             continue;
         }
-        std::fprintf(out, "%s %s %a %a %a %a %a %a %a\n", c.gpd ? "gpd" : "gev", kKindNames[c.kind], c.x, c.hi, c.xi,
+        std::fprintf(out, "%s %s %a %a %a %a %a %a %a\n", c.gpd ? "gpd" : "gev", name_of(c.kind), c.x, c.hi, c.xi,
                      c.loc, c.s, down, up);
     }
     return std::fclose(out) == 0 ? 0 : 1;

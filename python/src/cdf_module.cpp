@@ -6,10 +6,13 @@
 
 #include "ufunc.h"
 
+#define VORN_PYTHON_CDF_SCALARS 1
+#include "functions.h"
+
 namespace {
 
 namespace g = vorn::gumbel2;
-using vorn_python::loop3;
+using vorn_python::gumbel2_loop;
 
 // The parameters' part of both docstrings.
 #define PARAMETERS_DOC                                                     \
@@ -170,14 +173,14 @@ PyModuleDef module = {
 };
 
 vorn_python::Ufunc ufuncs[] = {
-    VORN_UFUNC("gumbel2_P", loop3<g::Function::P>, 3, lower_doc),
-    VORN_UFUNC("gumbel2_Q", loop3<g::Function::Q>, 3, upper_doc),
-    VORN_UFUNC("gumbel2_logP", loop3<g::Function::log_P>, 3, log_lower_doc),
-    VORN_UFUNC("gumbel2_logQ", loop3<g::Function::log_Q>, 3, log_upper_doc),
+    VORN_UFUNC("gumbel2_P", gumbel2_loop<g::Function::P>, 3, lower_doc),
+    VORN_UFUNC("gumbel2_Q", gumbel2_loop<g::Function::Q>, 3, upper_doc),
+    VORN_UFUNC("gumbel2_logP", gumbel2_loop<g::Function::log_P>, 3, log_lower_doc),
+    VORN_UFUNC("gumbel2_logQ", gumbel2_loop<g::Function::log_Q>, 3, log_upper_doc),
 };
 
 }  // namespace
 
 PyMODINIT_FUNC PyInit_cdf(void) {
-    return vorn_python::create_module(&module, ufuncs, "cdf");
+    return vorn_python::create_module(&module, ufuncs, "cdf", kCdfScalars, sizeof kCdfScalars / sizeof kCdfScalars[0]);
 }

@@ -14,55 +14,12 @@
 #include <numpy/ufuncobject.h>
 
 #include <cstring>
-#include <vorn/extremes.hpp>
-#include <vorn/gumbel2.hpp>
 
+#define VORN_PYTHON_LOOPS 1
+#include "functions.h"
 #include "scalar.h"
 
 namespace vorn_python {
-
-template <vorn::gumbel2::Function F>
-void loop3(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
-    vorn::gumbel2::apply<F>(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3]);
-}
-
-template <vorn::frechet::Function F>
-void loop4(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
-    vorn::frechet::apply<F>(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3],
-                            args[4], steps[4]);
-}
-
-template <vorn::gev::Function F>
-void gev_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
-    vorn::gev::apply<F>(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3],
-                        args[4], steps[4]);
-}
-
-template <vorn::gpd::Function F>
-void gpd_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
-    vorn::gpd::apply<F>(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3],
-                        args[4], steps[4]);
-}
-
-inline void gev_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
-    vorn::gev::log_interval(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3],
-                            args[4], steps[4], args[5], steps[5]);
-}
-
-inline void gpd_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
-    vorn::gpd::log_interval(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3],
-                            args[4], steps[4], args[5], steps[5]);
-}
-
-inline void gumbel2_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
-    vorn::gumbel2::log_interval(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3],
-                                steps[3], args[4], steps[4]);
-}
-
-inline void frechet_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
-    vorn::frechet::log_interval(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3],
-                                steps[3], args[4], steps[4], args[5], steps[5]);
-}
 
 // The loop of float32 points for a loop of float64 ones: each block of
 // points converted to float64 (exactly), the float64 loop run on it, and
@@ -173,16 +130,15 @@ inline bool add_ufunc(PyObject* module, Ufunc& u) {
     return true;
 }
 
-// The capsules of the module's scalar functions, named by the functions'
-// C signatures, as Cython's __pyx_capi__ has them (numba's
-// get_cython_function_address reads them so).
-inline bool add_capsules(PyObject* module, const char* module_name) {
+// The capsules of the module's scalar functions (those of the table whose
+// module is the module's), named by the functions' C signatures, as
+// Cython's __pyx_capi__ has them (numba's get_cython_function_address reads
+// them so).
+inline bool add_capsules(PyObject* module, const char* module_name, const vorn_py_scalar* scalars, std::size_t count) {
     PyObject* capi = PyDict_New();
     if (capi == nullptr) {
         return false;
     }
-    std::size_t count = 0;
-    const vorn_py_scalar* scalars = VORN_PY_SCALARS(&count);
     for (std::size_t i = 0; i < count; ++i) {
         if (std::strcmp(scalars[i].module, module_name) != 0) {
             continue;
@@ -209,7 +165,8 @@ inline bool add_capsules(PyObject* module, const char* module_name) {
 // reference, or nullptr with the exception set.  numpy's C API is imported
 // here, in the module's own translation unit.
 template <std::size_t kCount>
-PyObject* create_module(PyModuleDef* def, Ufunc (&ufuncs)[kCount], const char* capsules) {
+PyObject* create_module(PyModuleDef* def, Ufunc (&ufuncs)[kCount], const char* capsules, const vorn_py_scalar* scalars,
+                        std::size_t count) {
     PyObject* m = PyModule_Create(def);
     if (m == nullptr) {
         return nullptr;
@@ -222,7 +179,7 @@ PyObject* create_module(PyModuleDef* def, Ufunc (&ufuncs)[kCount], const char* c
             return nullptr;
         }
     }
-    if (!add_capsules(m, capsules)) {
+    if (!add_capsules(m, capsules, scalars, count)) {
         Py_DECREF(m);
         return nullptr;
     }

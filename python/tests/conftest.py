@@ -7,12 +7,21 @@ import os
 import pathlib
 import shutil
 import subprocess
+import tomllib
 
 import numpy as np
 import pytest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 MODES = ("nearest", "upward", "downward", "toward-zero")
+
+#: The table of the distributions' functions and families the bindings are
+#: made from: the ufuncs' suffixes, what each function's first argument is
+#: (FIRST: x, p, q, log_p or log_q), and the families' names.
+TABLE = tomllib.loads((ROOT / "table" / "functions.toml").read_text(encoding="utf-8"))
+FUNCTIONS = tuple(f["python"] for f in TABLE["function"])
+FIRST = {f["python"]: f["first"] for f in TABLE["function"]}
+FAMILIES = tuple(f["name"] for f in TABLE["family"])
 
 
 class CLibrary:
@@ -26,10 +35,9 @@ class CLibrary:
             fn = getattr(self._lib, name)
             fn.argtypes = [ctypes.c_size_t, pointer, pointer, pointer, pointer]
             fn.restype = None
-        for name, arity in (("vorn_test_gumbel2", 3), ("vorn_test_frechet", 4), ("vorn_test_log_interval", 5)):
-            fn = getattr(self._lib, name)
-            fn.argtypes = [ctypes.c_int, ctypes.c_size_t] + [pointer] * (arity + 1)
-            fn.restype = None
+        self._lib.vorn_test_call.argtypes = [ctypes.c_char_p, ctypes.c_size_t, ctypes.POINTER(ctypes.c_void_p),
+                                             pointer]
+        self._lib.vorn_test_call.restype = ctypes.c_int
         self._lib.vorn_test_set_rounding.argtypes = [ctypes.c_int]
         self._lib.vorn_test_set_rounding.restype = ctypes.c_int
 
@@ -51,35 +59,30 @@ class CLibrary:
     def logQ(self, x, a, b):
         return self._call(self._lib.vorn_test_logQ, x, a, b)
 
-    #: The functions of vorn::gumbel2 and vorn::frechet, by the names of
-    #: vorn.dist's ufuncs, in the order of the C++ API's Function enums.
-    GUMBEL2 = ("P", "Q", "logP", "logQ", "pdf", "logpdf", "cdf", "sf", "logcdf", "logsf", "ppf", "isf",
-               "ppf_from_log", "isf_from_log")
-    FRECHET = ("pdf", "logpdf", "cdf", "sf", "logcdf", "logsf", "ppf", "isf", "ppf_from_log", "isf_from_log")
+    def call(self, name, *args):
+        """The C++ API's function of the ufunc ``name`` (of vorn.dist: gev_logsf,
+        frechet_loginterval, ...) at each point, one scalar call a point."""
+        arrays = [np.ascontiguousarray(v, dtype=np.float64) for v in np.broadcast_arrays(*args)]
+        out = np.empty_like(arrays[0])
+        pointers = (ctypes.c_void_p * len(arrays))(*(a.ctypes.data for a in arrays))
+        assert self._lib.vorn_test_call(name.encode(), out.size, pointers, out) == 0, f"no function {name}"
+        return out
 
     def gumbel2(self, name, x, a, b):
-        """vorn::gumbel2's function of that name at each point."""
-        x, a, b = (np.ascontiguousarray(v, dtype=np.float64) for v in np.broadcast_arrays(x, a, b))
-        out = np.empty_like(x)
-        self._lib.vorn_test_gumbel2(self.GUMBEL2.index(name), x.size, x, a, b, out)
-        return out
+        """vorn::gumbel2's function of the ufunc suffix ``name`` at each point."""
+        if name in ("P", "Q", "logP", "logQ"):
+            return getattr(self, name)(x, a, b)
+        return self.call(f"gumbel2_{name}", x, a, b)
 
     def frechet(self, name, x, c, loc, s):
-        """vorn::frechet's function of that name at each point."""
-        x, c, loc, s = (np.ascontiguousarray(v, dtype=np.float64) for v in np.broadcast_arrays(x, c, loc, s))
-        out = np.empty_like(x)
-        self._lib.vorn_test_frechet(self.FRECHET.index(name), x.size, x, c, loc, s, out)
-        return out
+        """vorn::frechet's function of the ufunc suffix ``name`` at each point."""
+        return self.call(f"frechet_{name}", x, c, loc, s)
 
     def log_interval(self, lo, hi, *params):
         """vorn::gumbel2::log_interval(lo, hi, a, b), or vorn::frechet's of
         (lo, hi, c, loc, s), at each point."""
-        frechet = len(params) == 3
-        arrays = [np.ascontiguousarray(v, dtype=np.float64)
-                  for v in np.broadcast_arrays(lo, hi, *params, *([1.0] if not frechet else []))]
-        out = np.empty_like(arrays[0])
-        self._lib.vorn_test_log_interval(int(frechet), out.size, *arrays, out)
-        return out
+        family = "frechet" if len(params) == 3 else "gumbel2"
+        return self.call(f"{family}_loginterval", lo, hi, *params)
 
     def set_rounding(self, mode):
         assert self._lib.vorn_test_set_rounding(MODES.index(mode)) == 0
@@ -128,7 +131,7 @@ def clib(tmp_path_factory):
     include = ROOT / "include"
     here = pathlib.Path(__file__).parent
     cxx_flags = [cxx, "-std=c++17", "-O2", "-fPIC", "-fno-exceptions", "-I", str(include)]
-    subprocess.run(cxx_flags + ["-c", str(ROOT / "src" / "cdf" / "gumbel2.cpp"), "-o", str(out / "gumbel2.o")],
+    subprocess.run(cxx_flags + ["-c", str(ROOT / "src" / "gumbel2.cpp"), "-o", str(out / "gumbel2.o")],
                    check=True)
     subprocess.run(cxx_flags + ["-c", str(here / "reference_api.cpp"), "-o", str(out / "reference_api.o")], check=True)
     subprocess.run([cc, "-std=c99", "-O2", "-fPIC", "-I", str(include), "-c", str(here / "reference.c"), "-o",

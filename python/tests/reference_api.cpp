@@ -1,8 +1,14 @@
 // The tests' route to the library's C++ API, one point at a time (the C
-// library exports only P and Q): the log-scale tails, and every function
-// of vorn::gumbel2 and vorn::frechet by its index in their Function enums.
+// library exports only P and Q): the log-scale tails, and every function of
+// every family by the name of its ufunc, from the tests' table of functions.
+#define VORN_TEST_SCALARS_ONLY 1
+
 #include <cstddef>
+#include <string>
+#include <type_traits>
 #include <vorn/gumbel2.hpp>
+
+#include "../../tests/functions.h"
 
 extern "C" void vorn_test_logP(std::size_t n, const double* x, const double* a, const double* b, double* out) {
     for (std::size_t i = 0; i < n; ++i) {
@@ -16,34 +22,36 @@ extern "C" void vorn_test_logQ(std::size_t n, const double* x, const double* a, 
     }
 }
 
-extern "C" void vorn_test_gumbel2(int function, std::size_t n, const double* x, const double* a, const double* b,
-                                  double* out) {
-    namespace g = vorn::gumbel2;
-    using Fn = double (*)(double, double, double);
-    static const Fn kFunctions[] = {g::P,  g::Q,       g::log_P,  g::log_Q, g::pdf, g::log_pdf,      g::cdf,
-                                    g::sf, g::log_cdf, g::log_sf, g::ppf,   g::isf, g::ppf_from_log, g::isf_from_log};
-    for (std::size_t i = 0; i < n; ++i) {
-        out[i] = kFunctions[function](x[i], a[i], b[i]);
-    }
-}
-
-extern "C" void vorn_test_frechet(int function, std::size_t n, const double* x, const double* c, const double* loc,
-                                  const double* s, double* out) {
-    namespace f = vorn::frechet;
-    using Fn = double (*)(double, double, double, double);
-    static const Fn kFunctions[] = {f::pdf,    f::log_pdf, f::cdf, f::sf,           f::log_cdf,
-                                    f::log_sf, f::ppf,     f::isf, f::ppf_from_log, f::isf_from_log};
-    for (std::size_t i = 0; i < n; ++i) {
-        out[i] = kFunctions[function](x[i], c[i], loc[i], s[i]);
-    }
-}
-
-// log_interval of both parameterisations, point by point: the type-2
-// Gumbel's with p3 unused.
-extern "C" void vorn_test_log_interval(int frechet, std::size_t n, const double* lo, const double* hi, const double* p1,
-                                       const double* p2, const double* p3, double* out) {
-    for (std::size_t i = 0; i < n; ++i) {
-        out[i] = frechet != 0 ? vorn::frechet::log_interval(lo[i], hi[i], p1[i], p2[i], p3[i])
-                              : vorn::gumbel2::log_interval(lo[i], hi[i], p1[i], p2[i]);
-    }
+// The function of the ufunc `name` at each point of in[0..): 0, or -1
+// where no function has that name.
+extern "C" int vorn_test_call(const char* name, std::size_t n, const double* const* in, double* out) {
+    bool found = false;
+    vorn_test::for_each_family([&](const vorn_test::FamilyInfo& info, const auto& rows, auto interval) {
+        const std::string family = info.name;
+        using Row = std::decay_t<decltype(rows[0])>;
+        constexpr bool kThree = std::is_same_v<Row, vorn_test::Function3>;
+        for (const Row& r : rows) {
+            if (family + "_" + r.python == name) {
+                for (std::size_t i = 0; i < n; ++i) {
+                    if constexpr (kThree) {
+                        out[i] = r.scalar(in[0][i], in[1][i], in[2][i]);
+                    } else {
+                        out[i] = r.scalar(in[0][i], in[1][i], in[2][i], in[3][i]);
+                    }
+                }
+                found = true;
+            }
+        }
+        if (family + "_loginterval" == name) {
+            for (std::size_t i = 0; i < n; ++i) {
+                if constexpr (kThree) {
+                    out[i] = interval(in[0][i], in[1][i], in[2][i], in[3][i]);
+                } else {
+                    out[i] = interval(in[0][i], in[1][i], in[2][i], in[3][i], in[4][i]);
+                }
+            }
+            found = true;
+        }
+    });
+    return found ? 0 : -1;
 }

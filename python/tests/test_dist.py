@@ -15,9 +15,7 @@ import pytest
 import vorn.cdf
 import vorn.dist as d
 
-from conftest import MODES
-
-GUMBEL2 = ("pdf", "logpdf", "cdf", "sf", "logcdf", "logsf", "ppf", "isf", "ppf_from_log", "isf_from_log")
+from conftest import FIRST, FUNCTIONS, MODES
 
 
 def points(n, seed):
@@ -40,9 +38,7 @@ def points(n, seed):
 
 
 def first_of(name, x, p, lp):
-    if name.startswith(("ppf", "isf")):
-        return lp if name.endswith("from_log") else p
-    return x
+    return {"x": x, "p": p, "q": p, "log_p": lp, "log_q": lp}[FIRST[name]]
 
 
 @pytest.mark.parametrize("mode", MODES)
@@ -51,7 +47,7 @@ def test_ufuncs_are_the_cpp_functions(clib, rounding, mode):
     loc = np.where(np.arange(x.size) % 3 == 0, 0.0, -(10.0 ** np.linspace(-5, 5, x.size)))
     rounding(mode)
     with np.errstate(all="ignore"):
-        for name in GUMBEL2:
+        for name in FUNCTIONS:
             v = first_of(name, x, p, lp)
             got = getattr(d, "gumbel2_" + name)(v, a, b)
             want = clib.gumbel2(name, v, a, b)

@@ -12,15 +12,15 @@ import pytest
 import vorn.capi
 import vorn.dist as d
 
-FUNCTIONS = ("pdf", "logpdf", "cdf", "sf", "logcdf", "logsf", "ppf", "isf", "ppf_from_log", "isf_from_log")
+from conftest import FIRST, FUNCTIONS
 SHAPES = (0.0, 5e-324, -5e-324, 1e-300, -1e-17, 1e-8, -0.3, 0.3, -1.0, -2.5, 4.0)
 
 
 def grid(name):
     xs = [-1e6, -40.0, -3.0, -0.5, 0.0, 1e-300, 0.25, 1.0, 7.5, 40.0, 800.0, 1e10, 1e300, np.inf, -np.inf]
-    if name in ("ppf", "isf"):
+    if FIRST.get(name) in ("p", "q"):
         xs = [0.0, 1e-300, 1e-8, 0.3, 0.5, 1 - 1e-12, 1.0, 1.5]
-    elif name.endswith("_from_log"):
+    elif FIRST.get(name) in ("log_p", "log_q"):
         xs = [-np.inf, -1e6, -800.0, -1.0, -1e-20, 0.0, 0.5]
     x, xi, loc, s = np.meshgrid(xs, SHAPES, [0.0, -2.0], [1.0, 0.5, 0.0, -1.0], indexing="ij")
     return x.ravel(), xi.ravel(), loc.ravel(), s.ravel()

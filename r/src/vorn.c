@@ -24,6 +24,7 @@
 #include <stddef.h>
 
 #include "arrays.h"
+#include "functions.h"
 
 /* Points per chunk, and chunks between two looks for an interrupt. */
 #define CHUNK 1024
@@ -126,42 +127,33 @@ static int mark_nans(double *out, R_xlen_t m, const argument *args, int count) {
     return produced;
 }
 
-/* One chunk of a function: of (x, a, b), or for the Frechet distribution of
- * R's (x, loc, scale, shape), which the kernel takes as (x, shape, loc,
- * scale); for the intervals, of (lo, hi, a, b) or (lo, hi, loc, scale,
- * shape). */
-static void kernel(int family, int function, int count, const argument *args, R_xlen_t m, double *out) {
-    if (family != 0) {
-        /* R's (x, loc, scale, shape), or (lo, hi, loc, scale, shape). */
-        if (function == VORN_R_LOG_INTERVAL) {
-            vorn_r_ev_interval(family, (ptrdiff_t)m, args[0].chunk, args[0].step, args[1].chunk, args[1].step,
-                               args[4].chunk, args[4].step, args[2].chunk, args[2].step, args[3].chunk, args[3].step,
-                               out);
-        } else {
-            vorn_r_ev_kernel(family, function, (ptrdiff_t)m, args[0].chunk, args[0].step, args[3].chunk, args[3].step,
-                             args[1].chunk, args[1].step, args[2].chunk, args[2].step, out);
-        }
-    } else if (function == VORN_R_LOG_INTERVAL) {
-        if (count == 4) {
-            vorn_r_interval4((ptrdiff_t)m, args[0].chunk, args[0].step, args[1].chunk, args[1].step, args[2].chunk,
-                             args[2].step, args[3].chunk, args[3].step, out);
-        } else {
-            vorn_r_interval5((ptrdiff_t)m, args[0].chunk, args[0].step, args[1].chunk, args[1].step, args[4].chunk,
-                             args[4].step, args[2].chunk, args[2].step, args[3].chunk, args[3].step, out);
-        }
-    } else if (count == 3) {
-        vorn_r_kernel3(function, (ptrdiff_t)m, args[0].chunk, args[0].step, args[1].chunk, args[1].step, args[2].chunk,
-                       args[2].step, out);
+/* One chunk of a function of a family at args[0] (and for the intervals,
+ * args[0] to args[1]), the family's parameters after it in R's order. */
+static void kernel(int family, int function, int ends, const argument *args, R_xlen_t m, double *out) {
+    const vorn_r_family *f = &vorn_r_families[family];
+    const double *in[5];
+    ptrdiff_t steps[5];
+    for (int k = 0; k < ends; ++k) {
+        in[k] = args[k].chunk;
+        steps[k] = args[k].step;
+    }
+    for (int k = 0; k < f->parameters; ++k) {
+        const argument *a = &args[ends + f->from_r[k]];
+        in[ends + k] = a->chunk;
+        steps[ends + k] = a->step;
+    }
+    if (function < 0) {
+        VORN_R_INTERVAL(family, (ptrdiff_t)m, in, steps, out);
     } else {
-        vorn_r_kernel4(function, (ptrdiff_t)m, args[0].chunk, args[0].step, args[3].chunk, args[3].step, args[1].chunk,
-                       args[1].step, args[2].chunk, args[2].step, out);
+        VORN_R_APPLY(family, function, (ptrdiff_t)m, in, steps, out);
     }
 }
 
-/* A function at the recycled points of count numeric arguments (of the
- * type-2 Gumbel or Frechet distribution for family 0, else of the GEV or
- * GPD), and where exponentiate is set, e to the power of each value. */
-static SEXP evaluate_as(int family, int function, const SEXP *originals, int count, int exponentiate) {
+/* A function of a family (function < 0: the log interval) at the recycled
+ * points of count numeric arguments, the point or the interval's ends
+ * first (ends of them), and where exponentiate is set, e to the power of
+ * each value. */
+static SEXP evaluate(int family, int function, int ends, const SEXP *originals, int count, int exponentiate) {
     argument args[5];
     SEXP held = PROTECT(allocVector(VECSXP, count));
     const R_xlen_t n = prepare(held, originals, args, count);
@@ -174,7 +166,7 @@ static SEXP evaluate_as(int family, int function, const SEXP *originals, int cou
         for (int k = 0; k < count; ++k) {
             place(&args[k], i, m);
         }
-        kernel(family, function, count, args, m, out + i);
+        kernel(family, function, ends, args, m, out + i);
         produced |= mark_nans(out + i, m, args, count);
         for (R_xlen_t j = 0; exponentiate && j < m; ++j) {
             out[i + j] = exp(out[i + j]); /* NA and NaN stay */
@@ -194,68 +186,6 @@ static SEXP evaluate_as(int family, int function, const SEXP *originals, int cou
     }
     UNPROTECT(2);
     return ans;
-}
-
-static SEXP evaluate(int function, const SEXP *originals, int count) {
-    return evaluate_as(0, function, originals, count, 0);
-}
-
-static int density_function(SEXP log) {
-    return flag(log, "log") ? VORN_R_LOG_PDF : VORN_R_PDF;
-}
-
-static int tail_function(SEXP lower_tail, SEXP log_p) {
-    const int lower = flag(lower_tail, "lower.tail");
-    const int logp = flag(log_p, "log.p");
-    return lower ? (logp ? VORN_R_LOG_CDF : VORN_R_CDF) : (logp ? VORN_R_LOG_SF : VORN_R_SF);
-}
-
-static int quantile_function(SEXP lower_tail, SEXP log_p) {
-    const int lower = flag(lower_tail, "lower.tail");
-    const int logp = flag(log_p, "log.p");
-    return lower ? (logp ? VORN_R_PPF_FROM_LOG : VORN_R_PPF) : (logp ? VORN_R_ISF_FROM_LOG : VORN_R_ISF);
-}
-
-SEXP vorn_dgumbel2(SEXP x, SEXP a, SEXP b, SEXP log) {
-    const SEXP args[3] = {x, a, b};
-    return evaluate(density_function(log), args, 3);
-}
-
-SEXP vorn_pgumbel2(SEXP q, SEXP a, SEXP b, SEXP lower_tail, SEXP log_p) {
-    const SEXP args[3] = {q, a, b};
-    return evaluate(tail_function(lower_tail, log_p), args, 3);
-}
-
-SEXP vorn_qgumbel2(SEXP p, SEXP a, SEXP b, SEXP lower_tail, SEXP log_p) {
-    const SEXP args[3] = {p, a, b};
-    return evaluate(quantile_function(lower_tail, log_p), args, 3);
-}
-
-SEXP vorn_dfrechet(SEXP x, SEXP loc, SEXP scale, SEXP shape, SEXP log) {
-    const SEXP args[4] = {x, loc, scale, shape};
-    return evaluate(density_function(log), args, 4);
-}
-
-SEXP vorn_pfrechet(SEXP q, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p) {
-    const SEXP args[4] = {q, loc, scale, shape};
-    return evaluate(tail_function(lower_tail, log_p), args, 4);
-}
-
-SEXP vorn_qfrechet(SEXP p, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p) {
-    const SEXP args[4] = {p, loc, scale, shape};
-    return evaluate(quantile_function(lower_tail, log_p), args, 4);
-}
-
-/* The probability of (lower, upper], or its log: computed on the log scale,
- * where it keeps its digits with both ends far in one tail. */
-SEXP vorn_pgumbel2_interval(SEXP lower, SEXP upper, SEXP a, SEXP b, SEXP log_p) {
-    const SEXP args[4] = {lower, upper, a, b};
-    return evaluate_as(0, VORN_R_LOG_INTERVAL, args, 4, !flag(log_p, "log.p"));
-}
-
-SEXP vorn_pfrechet_interval(SEXP lower, SEXP upper, SEXP loc, SEXP scale, SEXP shape, SEXP log_p) {
-    const SEXP args[5] = {lower, upper, loc, scale, shape};
-    return evaluate_as(0, VORN_R_LOG_INTERVAL, args, 5, !flag(log_p, "log.p"));
 }
 
 /* The number of variates, as base R's r functions read n: its length where
@@ -320,7 +250,7 @@ static SEXP draw(int family, SEXP n, const SEXP *parameters, int count) {
         for (int k = 1; k < count; ++k) {
             place(&args[k], i, m);
         }
-        kernel(family, VORN_R_PPF, count, args, m, out + i);
+        kernel(family, vorn_r_draw, 1, args, m, out + i);
         for (R_xlen_t j = 0; j < m; ++j) {
             produced |= ISNAN(out[i + j]);
         }
@@ -338,63 +268,52 @@ static SEXP draw(int family, SEXP n, const SEXP *parameters, int count) {
     return ans;
 }
 
-SEXP vorn_rgumbel2(SEXP n, SEXP a, SEXP b) {
-    const SEXP parameters[2] = {a, b};
-    return draw(0, n, parameters, 3);
+/* A family's parameters, the list R's wrapper passes, as arguments after
+ * the first `ends`; returns their count. */
+static int arguments(int family, SEXP parameters, SEXP *args, int ends) {
+    if (family < 0 || family >= VORN_R_FAMILIES || !isNewList(parameters) ||
+        XLENGTH(parameters) != vorn_r_families[family].parameters) {
+        error("invalid arguments");
+    }
+    for (int k = 0; k < vorn_r_families[family].parameters; ++k) {
+        args[ends + k] = VECTOR_ELT(parameters, k);
+    }
+    return ends + vorn_r_families[family].parameters;
 }
 
-SEXP vorn_rfrechet(SEXP n, SEXP loc, SEXP scale, SEXP shape) {
-    const SEXP parameters[3] = {loc, scale, shape};
-    return draw(0, n, parameters, 4);
+SEXP vorn_density(SEXP family, SEXP x, SEXP parameters, SEXP log) {
+    const int fam = asInteger(family);
+    SEXP args[4] = {x};
+    const int count = arguments(fam, parameters, args, 1);
+    return evaluate(fam, vorn_r_density[flag(log, "log")], 1, args, count, 0);
 }
 
-/* The GEV and the GPD, with evd's arguments (loc, scale, shape). */
-SEXP vorn_dgev(SEXP x, SEXP loc, SEXP scale, SEXP shape, SEXP log) {
-    const SEXP args[4] = {x, loc, scale, shape};
-    return evaluate_as(VORN_R_GEV, density_function(log), args, 4, 0);
+SEXP vorn_probability(SEXP family, SEXP q, SEXP parameters, SEXP lower_tail, SEXP log_p) {
+    const int fam = asInteger(family);
+    SEXP args[4] = {q};
+    const int count = arguments(fam, parameters, args, 1);
+    return evaluate(fam, vorn_r_probability[flag(lower_tail, "lower.tail")][flag(log_p, "log.p")], 1, args, count, 0);
 }
 
-SEXP vorn_pgev(SEXP q, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p) {
-    const SEXP args[4] = {q, loc, scale, shape};
-    return evaluate_as(VORN_R_GEV, tail_function(lower_tail, log_p), args, 4, 0);
+SEXP vorn_quantile(SEXP family, SEXP p, SEXP parameters, SEXP lower_tail, SEXP log_p) {
+    const int fam = asInteger(family);
+    SEXP args[4] = {p};
+    const int count = arguments(fam, parameters, args, 1);
+    return evaluate(fam, vorn_r_quantile[flag(lower_tail, "lower.tail")][flag(log_p, "log.p")], 1, args, count, 0);
 }
 
-SEXP vorn_qgev(SEXP p, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p) {
-    const SEXP args[4] = {p, loc, scale, shape};
-    return evaluate_as(VORN_R_GEV, quantile_function(lower_tail, log_p), args, 4, 0);
+SEXP vorn_random(SEXP family, SEXP n, SEXP parameters) {
+    const int fam = asInteger(family);
+    SEXP args[4] = {R_NilValue};
+    const int count = arguments(fam, parameters, args, 1);
+    return draw(fam, n, args + 1, count);
 }
 
-SEXP vorn_rgev(SEXP n, SEXP loc, SEXP scale, SEXP shape) {
-    const SEXP parameters[3] = {loc, scale, shape};
-    return draw(VORN_R_GEV, n, parameters, 4);
-}
-
-SEXP vorn_pgev_interval(SEXP lower, SEXP upper, SEXP loc, SEXP scale, SEXP shape, SEXP log_p) {
-    const SEXP args[5] = {lower, upper, loc, scale, shape};
-    return evaluate_as(VORN_R_GEV, VORN_R_LOG_INTERVAL, args, 5, !flag(log_p, "log.p"));
-}
-
-SEXP vorn_dgpd(SEXP x, SEXP loc, SEXP scale, SEXP shape, SEXP log) {
-    const SEXP args[4] = {x, loc, scale, shape};
-    return evaluate_as(VORN_R_GPD, density_function(log), args, 4, 0);
-}
-
-SEXP vorn_pgpd(SEXP q, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p) {
-    const SEXP args[4] = {q, loc, scale, shape};
-    return evaluate_as(VORN_R_GPD, tail_function(lower_tail, log_p), args, 4, 0);
-}
-
-SEXP vorn_qgpd(SEXP p, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p) {
-    const SEXP args[4] = {p, loc, scale, shape};
-    return evaluate_as(VORN_R_GPD, quantile_function(lower_tail, log_p), args, 4, 0);
-}
-
-SEXP vorn_rgpd(SEXP n, SEXP loc, SEXP scale, SEXP shape) {
-    const SEXP parameters[3] = {loc, scale, shape};
-    return draw(VORN_R_GPD, n, parameters, 4);
-}
-
-SEXP vorn_pgpd_interval(SEXP lower, SEXP upper, SEXP loc, SEXP scale, SEXP shape, SEXP log_p) {
-    const SEXP args[5] = {lower, upper, loc, scale, shape};
-    return evaluate_as(VORN_R_GPD, VORN_R_LOG_INTERVAL, args, 5, !flag(log_p, "log.p"));
+/* The probability of (lower, upper], or its log: computed on the log scale,
+ * where it keeps its digits with both ends far in one tail. */
+SEXP vorn_interval(SEXP family, SEXP lower, SEXP upper, SEXP parameters, SEXP log_p) {
+    const int fam = asInteger(family);
+    SEXP args[5] = {lower, upper};
+    const int count = arguments(fam, parameters, args, 2);
+    return evaluate(fam, -1, 2, args, count, !flag(log_p, "log.p"));
 }

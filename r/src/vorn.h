@@ -1,28 +1,16 @@
-/* The package's entry points, called with .Call. */
+/* The package's entry points, called with .Call by the R functions of
+ * R/functions.R: the family by its number (functions.h), then the point or
+ * the interval's ends, the family's parameters as a list in R's order, and
+ * the options. */
 #ifndef VORN_R_VORN_H
 #define VORN_R_VORN_H
 
 #include <Rinternals.h>
 
-SEXP vorn_dgumbel2(SEXP x, SEXP a, SEXP b, SEXP log);
-SEXP vorn_pgumbel2(SEXP q, SEXP a, SEXP b, SEXP lower_tail, SEXP log_p);
-SEXP vorn_qgumbel2(SEXP p, SEXP a, SEXP b, SEXP lower_tail, SEXP log_p);
-SEXP vorn_rgumbel2(SEXP n, SEXP a, SEXP b);
-SEXP vorn_dfrechet(SEXP x, SEXP loc, SEXP scale, SEXP shape, SEXP log);
-SEXP vorn_pfrechet(SEXP q, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p);
-SEXP vorn_qfrechet(SEXP p, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p);
-SEXP vorn_rfrechet(SEXP n, SEXP loc, SEXP scale, SEXP shape);
-SEXP vorn_pgumbel2_interval(SEXP lower, SEXP upper, SEXP a, SEXP b, SEXP log_p);
-SEXP vorn_pfrechet_interval(SEXP lower, SEXP upper, SEXP loc, SEXP scale, SEXP shape, SEXP log_p);
-SEXP vorn_dgev(SEXP x, SEXP loc, SEXP scale, SEXP shape, SEXP log);
-SEXP vorn_pgev(SEXP q, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p);
-SEXP vorn_qgev(SEXP p, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p);
-SEXP vorn_rgev(SEXP n, SEXP loc, SEXP scale, SEXP shape);
-SEXP vorn_pgev_interval(SEXP lower, SEXP upper, SEXP loc, SEXP scale, SEXP shape, SEXP log_p);
-SEXP vorn_dgpd(SEXP x, SEXP loc, SEXP scale, SEXP shape, SEXP log);
-SEXP vorn_pgpd(SEXP q, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p);
-SEXP vorn_qgpd(SEXP p, SEXP loc, SEXP scale, SEXP shape, SEXP lower_tail, SEXP log_p);
-SEXP vorn_rgpd(SEXP n, SEXP loc, SEXP scale, SEXP shape);
-SEXP vorn_pgpd_interval(SEXP lower, SEXP upper, SEXP loc, SEXP scale, SEXP shape, SEXP log_p);
+SEXP vorn_density(SEXP family, SEXP x, SEXP parameters, SEXP log);
+SEXP vorn_probability(SEXP family, SEXP q, SEXP parameters, SEXP lower_tail, SEXP log_p);
+SEXP vorn_quantile(SEXP family, SEXP p, SEXP parameters, SEXP lower_tail, SEXP log_p);
+SEXP vorn_random(SEXP family, SEXP n, SEXP parameters);
+SEXP vorn_interval(SEXP family, SEXP lower, SEXP upper, SEXP parameters, SEXP log_p);
 
 #endif

@@ -27,7 +27,8 @@ inline constexpr double kInf = __builtin_inf();
 inline constexpr double kNaN = __builtin_nan("");
 
 struct KindInfo {
-    const char* name;
+    const char* name;    // in C++
+    const char* python;  // in Python (and in the MPFR references)
     Result result;
     Tail tail;
     bool log;  // the result on the log scale; of a quantile, its first argument
@@ -37,16 +38,16 @@ struct KindInfo {
 };
 
 inline constexpr KindInfo kKindInfo[kKinds] = {
-    {"pdf", Result::density, Tail::none, false, 0.0, 0.0},
-    {"log_pdf", Result::density, Tail::none, true, -kInf, -kInf},
-    {"cdf", Result::probability, Tail::lower, false, 0.0, 1.0},
-    {"sf", Result::probability, Tail::upper, false, 1.0, 0.0},
-    {"log_cdf", Result::probability, Tail::lower, true, -kInf, 0.0},
-    {"log_sf", Result::probability, Tail::upper, true, 0.0, -kInf},
-    {"ppf", Result::quantile, Tail::lower, false, kNaN, kNaN},
-    {"isf", Result::quantile, Tail::upper, false, kNaN, kNaN},
-    {"ppf_from_log", Result::quantile, Tail::lower, true, kNaN, kNaN},
-    {"isf_from_log", Result::quantile, Tail::upper, true, kNaN, kNaN},
+    {"pdf", "pdf", Result::density, Tail::none, false, 0.0, 0.0},
+    {"log_pdf", "logpdf", Result::density, Tail::none, true, -kInf, -kInf},
+    {"cdf", "cdf", Result::probability, Tail::lower, false, 0.0, 1.0},
+    {"sf", "sf", Result::probability, Tail::upper, false, 1.0, 0.0},
+    {"log_cdf", "logcdf", Result::probability, Tail::lower, true, -kInf, 0.0},
+    {"log_sf", "logsf", Result::probability, Tail::upper, true, 0.0, -kInf},
+    {"ppf", "ppf", Result::quantile, Tail::lower, false, kNaN, kNaN},
+    {"isf", "isf", Result::quantile, Tail::upper, false, kNaN, kNaN},
+    {"ppf_from_log", "ppf_from_log", Result::quantile, Tail::lower, true, kNaN, kNaN},
+    {"isf_from_log", "isf_from_log", Result::quantile, Tail::upper, true, kNaN, kNaN},
 };
 
 constexpr bool is_quantile(int kind) noexcept {

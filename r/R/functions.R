@@ -1,0 +1,92 @@
+# The distributions' d, p, q and r functions and the probabilities of
+# intervals.  The arguments go to C as they are: it coerces, recycles
+# and keeps the attributes, as base R's do.
+# Written by table/generate.py from table/functions.toml: do not edit.
+
+dgumbel2 <- function(x, a, b, log = FALSE) {
+    .Call(C_vorn_density, 0L, x, list(a, b), log)
+}
+
+pgumbel2 <- function(q, a, b, lower.tail = TRUE, log.p = FALSE) {
+    .Call(C_vorn_probability, 0L, q, list(a, b), lower.tail, log.p)
+}
+
+qgumbel2 <- function(p, a, b, lower.tail = TRUE, log.p = FALSE) {
+    .Call(C_vorn_quantile, 0L, p, list(a, b), lower.tail, log.p)
+}
+
+rgumbel2 <- function(n, a, b) {
+    .Call(C_vorn_random, 0L, n, list(a, b))
+}
+
+# The probability of (lower, upper], or its log (computed so that it keeps
+# its digits where both ends lie far in one tail).
+pgumbel2_interval <- function(lower, upper, a, b, log.p = FALSE) {
+    .Call(C_vorn_interval, 0L, lower, upper, list(a, b), log.p)
+}
+
+dfrechet <- function(x, loc = 0, scale = 1, shape = 1, log = FALSE) {
+    .Call(C_vorn_density, 1L, x, list(loc, scale, shape), log)
+}
+
+pfrechet <- function(q, loc = 0, scale = 1, shape = 1, lower.tail = TRUE, log.p = FALSE) {
+    .Call(C_vorn_probability, 1L, q, list(loc, scale, shape), lower.tail, log.p)
+}
+
+qfrechet <- function(p, loc = 0, scale = 1, shape = 1, lower.tail = TRUE, log.p = FALSE) {
+    .Call(C_vorn_quantile, 1L, p, list(loc, scale, shape), lower.tail, log.p)
+}
+
+rfrechet <- function(n, loc = 0, scale = 1, shape = 1) {
+    .Call(C_vorn_random, 1L, n, list(loc, scale, shape))
+}
+
+# The probability of (lower, upper], or its log (computed so that it keeps
+# its digits where both ends lie far in one tail).
+pfrechet_interval <- function(lower, upper, loc = 0, scale = 1, shape = 1, log.p = FALSE) {
+    .Call(C_vorn_interval, 1L, lower, upper, list(loc, scale, shape), log.p)
+}
+
+dgev <- function(x, loc = 0, scale = 1, shape = 0, log = FALSE) {
+    .Call(C_vorn_density, 2L, x, list(loc, scale, shape), log)
+}
+
+pgev <- function(q, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE) {
+    .Call(C_vorn_probability, 2L, q, list(loc, scale, shape), lower.tail, log.p)
+}
+
+qgev <- function(p, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE) {
+    .Call(C_vorn_quantile, 2L, p, list(loc, scale, shape), lower.tail, log.p)
+}
+
+rgev <- function(n, loc = 0, scale = 1, shape = 0) {
+    .Call(C_vorn_random, 2L, n, list(loc, scale, shape))
+}
+
+# The probability of (lower, upper], or its log (computed so that it keeps
+# its digits where both ends lie far in one tail).
+pgev_interval <- function(lower, upper, loc = 0, scale = 1, shape = 0, log.p = FALSE) {
+    .Call(C_vorn_interval, 2L, lower, upper, list(loc, scale, shape), log.p)
+}
+
+dgpd <- function(x, loc = 0, scale = 1, shape = 0, log = FALSE) {
+    .Call(C_vorn_density, 3L, x, list(loc, scale, shape), log)
+}
+
+pgpd <- function(q, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE) {
+    .Call(C_vorn_probability, 3L, q, list(loc, scale, shape), lower.tail, log.p)
+}
+
+qgpd <- function(p, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE) {
+    .Call(C_vorn_quantile, 3L, p, list(loc, scale, shape), lower.tail, log.p)
+}
+
+rgpd <- function(n, loc = 0, scale = 1, shape = 0) {
+    .Call(C_vorn_random, 3L, n, list(loc, scale, shape))
+}
+
+# The probability of (lower, upper], or its log (computed so that it keeps
+# its digits where both ends lie far in one tail).
+pgpd_interval <- function(lower, upper, loc = 0, scale = 1, shape = 0, log.p = FALSE) {
+    .Call(C_vorn_interval, 3L, lower, upper, list(loc, scale, shape), log.p)
+}

@@ -1,0 +1,2 @@
+// The neon unit of src/units, compiled here (R compiles the files of src/).
+#include "units/neon.cpp"
