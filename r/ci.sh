@@ -3,8 +3,8 @@
 # tarball, whose copies of the library's C++ API (src/vorn_include) and of
 # the tests' reference data (tests/data) must be the repository's files, which
 # the package's links point to; R CMD check --as-cran must end with
-# "Status: OK" (no ERROR, WARNING or NOTE); the tarball installed into a
-# library of its own gives, at the MPFR reference points, the C library's
+# "Status: OK" (no ERROR, WARNING or NOTE); the package as the check
+# installed it from the tarball gives, at the MPFR reference points, the C library's
 # values bit for bit wherever the arguments are in the domain and x^a is a
 # normal number, and the benchmark runs once on a small array (no timing is
 # checked).
@@ -15,9 +15,18 @@ cd "$(dirname "$0")/.."
 repo=$PWD
 out=$(realpath -m "${1:?usage: r/ci.sh OUT_DIR}")
 rm -rf "$out"
-mkdir -p "$out/unpacked" "$out/lib"
+mkdir -p "$out/unpacked"
 
 version=$(sed -n 's/^Version: //p' r/DESCRIPTION)
+
+# R's compiler flags without the debugging information (-g), which no check
+# reads and which would triple the time the units take to compile: in a
+# Makevars of the user's, which every R CMD below reads.
+makevars=$out/Makevars
+for variable in CFLAGS CXXFLAGS CXX17FLAGS; do
+    echo "$variable = $(R CMD config "$variable" | sed 's/\(^\| \)-g\( \|$\)/\1/')"
+done >"$makevars"
+export R_MAKEVARS_USER=$makevars
 (cd "$out" && R CMD build "$repo/r" >build.log 2>&1) || { cat "$out/build.log"; exit 1; }
 tarball=$out/vorn_$version.tar.gz
 tar -xzf "$tarball" -C "$out/unpacked"
@@ -83,9 +92,10 @@ for test_file in r/inst/tinytest/test_*.R; do
 done
 grep -o 'All ok, [0-9]* results' "$plain"
 
-R CMD INSTALL -l "$out/lib" "$tarball" >"$out/install.log" 2>&1 || { cat "$out/install.log"; exit 1; }
+# The package as R CMD check installed it, from the tarball.
+lib=$out/vorn.Rcheck
 # The citation prints without a warning, with the package's version.
-R_LIBS="$out/lib" Rscript -e 'options(warn = 2); cit <- format(citation("vorn"), style = "text")
+R_LIBS="$lib" Rscript -e 'options(warn = 2); cit <- format(citation("vorn"), style = "text")
     stopifnot(grepl(paste("R package version", packageVersion("vorn")), paste(cit, collapse = " ")))'
 echo "citation(\"vorn\") prints without a warning"
 
@@ -114,7 +124,7 @@ c++ -std=c++17 -O2 -Iinclude tests/r_expected.cpp -o "$out/r_expected"
 "$out/r_expected" tests/data/gumbel2_reference.txt >"$out/expected.txt"
 (
     cd "$out"
-    R_LIBS="$out/lib" Rscript "$repo/r/tests/matches_c.R" "$out/expected.txt"
-    R_LIBS="$out/lib" Rscript "$repo/r/bench/bench.R" --smoke >/dev/null
+    R_LIBS="$lib" Rscript "$repo/r/tests/matches_c.R" "$out/expected.txt"
+    R_LIBS="$lib" Rscript "$repo/r/bench/bench.R" --smoke >/dev/null
 )
 echo "R package built, checked, installed and tested"

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <vorn/extremes.hpp>
 #include <vorn/gumbel2.hpp>
 
 #include "reference_data.h"
@@ -148,6 +149,22 @@ TEST(LogInterval, DifferencesBeyondRange) {
     EXPECT_NEAR(r, std::log(std::exp(-1.0 / 6.25) - std::exp(-0.25)), 1e-14);
     EXPECT_NEAR(f::log_interval(-1e308, 1e308, 2.0, -1.5e308, 1e308), std::log(std::exp(-1.0 / 6.25) - std::exp(-4.0)),
                 1e-14);
+}
+
+// The ends' terms m 2^k whose exponents lie farther apart than an int
+// reaches: the smaller is nothing beside the larger (and the exponent's
+// difference is never cast out of an int's range, which the
+// undefined-behaviour sanitizer's float-cast-overflow checks).
+TEST(LogInterval, ExponentsFartherApartThanAnInt) {
+    // GEV at xi = 0: F(hi) = 1 and 1 - F(lo) = e^-(1e10), so log(F(hi) -
+    // F(lo)) is -1e10 less e^-(1e10)/2.
+    EXPECT_EQ(vorn::gev::log_interval(1.0, 1e300, 0.0, 0.0, 1e-10), -1e10);
+    // The type-2 Gumbel with the largest shape: F(lo) = 0 and F(hi) = 1
+    // less a positive amount far below the subnormals, so -0.
+    EXPECT_TRUE(vorn_test::same_bits(
+        g::log_interval(0x1.aca3da4faf404p-1, 0x1.be852ff892f0cp+12, std::numeric_limits<double>::max(),
+                        0x1.98934694bb094p-13),
+        -0.0));
 }
 
 // The array forms give the scalar forms' bits, strided, with a repeated

@@ -89,7 +89,7 @@ inline s::Scaled scaled_sum(const s::Scaled& a, const s::Scaled& b) noexcept {
     }
     const double ea = a.k + exponent_int(a.m.hi), eb = b.k + exponent_int(b.m.hi);
     const double t = ea > eb ? ea : eb;
-    const int sa = static_cast<int>(a.k - t), sb = static_cast<int>(b.k - t);
+    const int sa = exponent_shift(a.k - t), sb = exponent_shift(b.k - t);
     const s::D sum =
         s::dd_add(s::D{scale2(a.m.hi, sa), scale2(a.m.lo, sa)}, s::D{scale2(b.m.hi, sb), scale2(b.m.lo, sb)});
     if (sum.hi == 0.0) {
@@ -169,7 +169,7 @@ struct EvPoint {
 // 2^-53 (the two_prods exact), summed without rounding.
 inline s::D end_sum(double xi, const s::Scaled& d, const s::Scaled& ss) noexcept {
     const s::Scaled sx = scaled_any(xi < 0.0 ? -xi : xi);
-    const int e = static_cast<int>(sx.k + d.k - ss.k);
+    const int e = exponent_shift(sx.k + d.k - ss.k);
     const double dh = scale2(d.m.hi, e), dl = scale2(d.m.lo, e);
     const s::D p = s::two_prod(sx.m.hi, dh);
     const s::D q = s::two_prod(sx.m.hi, dl);

@@ -272,6 +272,13 @@ inline int exponent_int(double v) noexcept {
     return exponent_int(v * 0x1p54) - 54;
 }
 
+// A power of two's exponent as an int, held within +-4096: beyond, 2^k
+// takes any double to 0 or an infinity as it does there (and the cast
+// stays in the range of an int).
+inline int exponent_shift(double k) noexcept {
+    return k < -4096.0 ? -4096 : (k > 4096.0 ? 4096 : static_cast<int>(k));
+}
+
 // v 2^k exactly where the result is normal (steps of at most 2^1000).
 inline double scale2(double v, int k) noexcept {
     while (k > 1000) {
@@ -297,7 +304,7 @@ inline double add_scaled(s::D m1, double k1, s::D m2, double k2) noexcept {
     }
     const double t =
         k1 + exponent_int(m1.hi) > k2 + exponent_int(m2.hi) ? k1 + exponent_int(m1.hi) : k2 + exponent_int(m2.hi);
-    const int s1 = static_cast<int>(k1 - t), s2 = static_cast<int>(k2 - t);
+    const int s1 = exponent_shift(k1 - t), s2 = exponent_shift(k2 - t);
     const s::D sum = s::dd_add(s::D{scale2(m1.hi, s1), scale2(m1.lo, s1)}, s::D{scale2(m2.hi, s2), scale2(m2.lo, s2)});
     if (sum.hi == 0.0) {
         return 0.0;
