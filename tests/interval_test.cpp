@@ -161,10 +161,9 @@ TEST(LogInterval, ExponentsFartherApartThanAnInt) {
     EXPECT_EQ(vorn::gev::log_interval(1.0, 1e300, 0.0, 0.0, 1e-10), -1e10);
     // The type-2 Gumbel with the largest shape: F(lo) = 0 and F(hi) = 1
     // less a positive amount far below the subnormals, so -0.
-    EXPECT_TRUE(vorn_test::same_bits(
-        g::log_interval(0x1.aca3da4faf404p-1, 0x1.be852ff892f0cp+12, std::numeric_limits<double>::max(),
-                        0x1.98934694bb094p-13),
-        -0.0));
+    EXPECT_TRUE(vorn_test::same_bits(g::log_interval(0x1.aca3da4faf404p-1, 0x1.be852ff892f0cp+12,
+                                                     std::numeric_limits<double>::max(), 0x1.98934694bb094p-13),
+                                     -0.0));
 }
 
 // The array forms give the scalar forms' bits, strided, with a repeated

@@ -300,9 +300,9 @@ inline void interval_apply(std::ptrdiff_t n, const void* const* in, const std::p
     for_each_block<kInputs>(n, in, step, out, out_step,
                             [](std::ptrdiff_t count, const double* const* p, double* o) noexcept {
                                 int flags = 0;
-                                double v[kInputs];
+                                double v[kArity[kFamily] + 1];
                                 for (std::ptrdiff_t i = 0; i < count; ++i) {
-                                    for (std::size_t k = 0; k < kInputs; ++k) {
+                                    for (std::size_t k = 0; k < kArity[kFamily] + 1; ++k) {
                                         v[k] = p[k][i];
                                     }
                                     int f;
