@@ -150,6 +150,9 @@ constexpr bool is_quantile(int kind) noexcept {{
 constexpr bool is_density(int kind) noexcept {{
     return kKindInfo[kind].result == Result::density;
 }}
+constexpr bool is_hazard(int kind) noexcept {{
+    return kKindInfo[kind].result == Result::hazard;
+}}
 // A quantile of log p or log q.
 constexpr bool from_log(int kind) noexcept {{
     return is_quantile(kind) && kKindInfo[kind].log;
@@ -522,13 +525,16 @@ def vector_unit() -> str:
 
 # --- R ---
 
-# R's functions of a family: the prefix, the first argument, the options,
-# and the kernels' function each option picks (by result, tail and log).
-R_GROUPS = [
-    ("d", "x", "log = FALSE", "density"),
-    ("p", "q", "lower.tail = TRUE, log.p = FALSE", "probability"),
-    ("q", "p", "lower.tail = TRUE, log.p = FALSE", "quantile"),
-]
+# R's function of each result: its prefix, its first argument and its
+# options, each a flag with its default; the kernels' function of each
+# setting of the flags (density and hazard: log; tails and quantiles:
+# lower.tail, log.p).
+R_GROUPS = {
+    "density": ("d", "x", [("log", "FALSE")]),
+    "probability": ("p", "q", [("lower.tail", "TRUE"), ("log.p", "FALSE")]),
+    "quantile": ("q", "p", [("lower.tail", "TRUE"), ("log.p", "FALSE")]),
+    "hazard": ("h", "x", [("log", "FALSE")]),
+}
 
 
 def r_params(fam):
@@ -540,29 +546,49 @@ def r_signature(fam):
     return ", ".join(p["r"] + (f" = {p['r_default']}" if "r_default" in p else "") for p in r_params(fam))
 
 
+def r_kinds(functions, result):
+    """The functions of R's function for a result, by its flags: for one
+    flag (log) its FALSE and TRUE; for two (lower.tail, log.p), upper tail
+    then lower, each without and with logs.  As the kernels number them."""
+    number = {f["name"]: i for i, f in enumerate(functions)}
+    rows = [f for f in functions if f["result"] == result]
+    if len(R_GROUPS[result][2]) == 1:
+        order = [(False,), (True,)]
+        key = lambda f: (f["log"],)  # noqa: E731
+    else:
+        order = [(False, False), (False, True), (True, False), (True, True)]
+        key = lambda f: (f.get("tail") == "lower", f["log"])  # noqa: E731
+    by_key = {key(f): f for f in rows}
+    return [number[by_key[k]["name"]] for k in order]
+
+
 def r_functions(functions, families):
-    out = [f"# The distributions' d, p, q and r functions and the probabilities of\n"
+    out = [f"# The distributions' d, p, q, r and h functions and the probabilities of\n"
            f"# intervals.  The arguments go to C as they are: it coerces, recycles\n"
            f"# and keeps the attributes, as base R's do.\n# {STAMP}\n"]
-    for fam in families:
+    number = {f["name"]: i for i, f in enumerate(functions)}
+    draw = number[next(f["name"] for f in functions if f["result"] == "quantile" and f["tail"] == "lower"
+                       and not f["log"])]
+    results = [r for r in R_GROUPS if any(f["result"] == r for f in functions)]
+    for fid, fam in enumerate(families):
         name = fam["name"]
         sig = r_signature(fam)
         plist = ", ".join(p["r"] for p in r_params(fam))
-        fid = families.index(fam)
-        out.append(f"""d{name} <- function(x, {sig}, log = FALSE) {{
-    .Call(C_vorn_density, {fid}L, x, list({plist}), log)
+        for result in results:
+            prefix, first, flags = R_GROUPS[result]
+            options = ", ".join(f"{flag} = {default}" for flag, default in flags)
+            kinds = ", ".join(f"{k}L" for k in r_kinds(functions, result))
+            given = ", ".join(f"{flag} = {flag}" for flag, _ in flags)
+            call = f".Call(C_vorn_evaluate, {fid}L, c({kinds}), {first}, list({plist}), list({given}))"
+            if len(call) + 4 > 120:
+                call = (f".Call(C_vorn_evaluate, {fid}L, c({kinds}), {first}, list({plist}),\n"
+                        f"          list({given}))")
+            out.append(f"""{prefix}{name} <- function({first}, {sig}, {options}) {{
+    {call}
 }}
-
-p{name} <- function(q, {sig}, lower.tail = TRUE, log.p = FALSE) {{
-    .Call(C_vorn_probability, {fid}L, q, list({plist}), lower.tail, log.p)
-}}
-
-q{name} <- function(p, {sig}, lower.tail = TRUE, log.p = FALSE) {{
-    .Call(C_vorn_quantile, {fid}L, p, list({plist}), lower.tail, log.p)
-}}
-
-r{name} <- function(n, {sig}) {{
-    .Call(C_vorn_random, {fid}L, n, list({plist}))
+""")
+        out.append(f"""r{name} <- function(n, {sig}) {{
+    .Call(C_vorn_random, {fid}L, {draw}L, n, list({plist}))
 }}
 
 # The probability of (lower, upper], or its log (computed so that it keeps
@@ -574,11 +600,17 @@ p{name}_interval <- function(lower, upper, {sig}, log.p = FALSE) {{
     return "\n".join(out)
 
 
-def r_namespace(functions, families):
+def r_exports(functions, families):
+    results = [r for r in R_GROUPS if any(f["result"] == r for f in functions)]
     names = []
     for fam in families:
         n = fam["name"]
-        names += [f"d{n}", f"p{n}", f"q{n}", f"r{n}", f"p{n}_interval"]
+        names += [R_GROUPS[r][0] + n for r in results] + [f"r{n}", f"p{n}_interval"]
+    return names
+
+
+def r_namespace(functions, families):
+    names = r_exports(functions, families)
     lines = []
     line = "export("
     for i, name in enumerate(names):
@@ -591,32 +623,62 @@ def r_namespace(functions, families):
     return (f"# {STAMP}\nuseDynLib(vorn, .registration = TRUE, .fixes = \"C_\")\n" + "\n".join(lines) + "\n")
 
 
+def r_usage(functions, fam):
+    """The Rd usage lines of a family's functions."""
+    results = [r for r in R_GROUPS if any(f["result"] == r for f in functions)]
+    sig = r_signature(fam)
+    lines = []
+    for result in results:
+        prefix, first, flags = R_GROUPS[result]
+        options = ", ".join(f"{flag} = {default}" for flag, default in flags)
+        lines.append(f"{prefix}{fam['name']}({first}, {sig}, {options})")
+    lines.append(f"r{fam['name']}(n, {sig})")
+    lines.append(f"p{fam['name']}_interval(lower, upper, {sig}, log.p = FALSE)")
+    return lines
+
+
+def r_page(functions, families, page, text):
+    """An R help page with the aliases and usage of the functions it
+    documents (the families' whose r_page or r_interval_page it is)."""
+    results = [r for r in R_GROUPS if any(f["result"] == r for f in functions)]
+    aliases, usage = [], []
+    for fam in families:
+        n = fam["name"]
+        lines = r_usage(functions, fam)
+        if fam["r_page"] == page:
+            aliases += [R_GROUPS[r][0] + n for r in results] + [f"r{n}"]
+            usage += lines[:-1]
+        if fam["r_interval_page"] == page:
+            aliases.append(f"p{n}_interval")
+            usage.append(lines[-1])
+    lines = text.split("\n")
+    name = next(i for i, line in enumerate(lines) if line.startswith("\\name{"))
+    end = name + 1
+    while lines[end].startswith("\\alias{"):
+        end += 1
+    kept = [line for line in lines[name + 1:end] if line[len("\\alias{"):-1] not in
+            {a for fam in families for a in r_exports(functions, [fam])}]
+    lines[name + 1:end] = kept + [f"\\alias{{{a}}}" for a in aliases]
+    start = lines.index("\\usage{")
+    stop = lines.index("}", start)
+    lines[start + 1:stop] = usage
+    return "\n".join(lines)
+
+
 def r_c_table(functions, families):
     """The C side of R's functions: each family's parameters in the kernels'
-    order, and the function each option picks."""
+    order."""
     fam_rows = []
     for fam in families:
         order = [fam["r_order"].index(p["r"]) for p in fam["parameters"]]
         fam_rows.append(f'    {{"{fam["name"]}", {len(fam["parameters"])}, {{{", ".join(map(str, order))}}}}},')
-
-    def pick(result, tail, log):
-        for f in functions:
-            if f["result"] == result and f.get("tail", "") == tail and f["log"] == log:
-                return f"VORN_R_{f['name'].upper()}"
-        raise KeyError((result, tail, log))
-
-    def pair(result, tail):
-        return f"{pick(result, tail, False)}, {pick(result, tail, True)}"
-    kinds = "\n".join(f"    VORN_R_{f['name'].upper()}," for f in functions)
-    return f"""/* R's families and the kernels' functions.  {STAMP} */
+    return f"""/* R's families and the number of the kernels' functions.  {STAMP} */
 #ifndef VORN_R_FUNCTIONS_H
 #define VORN_R_FUNCTIONS_H
 
-/* The kernels' functions (arrays.h), by the numbers of vorn::dist::Kind. */
-enum {{
-{kinds}
-    VORN_R_FUNCTIONS
-}};
+/* The kernels' functions (arrays.h), numbered as vorn::dist::Kind: the
+ * R functions of R/functions.R pass theirs. */
+#define VORN_R_FUNCTIONS {len(functions)}
 
 /* A family: its name, the number of its parameters, and for each parameter
  * in the kernels' order, its place among R's arguments. */
@@ -630,13 +692,6 @@ static const vorn_r_family vorn_r_families[] = {{
 {chr(10).join(fam_rows)}
 }};
 #define VORN_R_FAMILIES {len(families)}
-
-/* The function of each of R's options: the density (log), the tails and
- * the quantiles (lower.tail, log.p). */
-static const int vorn_r_density[2] = {{{pick("density", "", False)}, {pick("density", "", True)}}};
-static const int vorn_r_probability[2][2] = {{{{{pair("probability", "upper")}}}, {{{pair("probability", "lower")}}}}};
-static const int vorn_r_quantile[2][2] = {{{{{pair("quantile", "upper")}}}, {{{pair("quantile", "lower")}}}}};
-static const int vorn_r_draw = {pick("quantile", "lower", False)};
 
 #endif
 """
@@ -747,6 +802,9 @@ def outputs():
     files["r/R/functions.R"] = r_functions(functions, families)
     files["r/NAMESPACE"] = r_namespace(functions, families)
     files["r/src/functions.h"] = r_c_table(functions, families)
+    for page in sorted({f[k] for f in families for k in ("r_page", "r_interval_page")}):
+        path = f"r/man/{page}.Rd"
+        files[path] = r_page(functions, families, page, (ROOT / path).read_text(encoding="utf-8"))
     files["tests/functions.h"] = test_table(functions, families)
     return files
 

@@ -1,22 +1,22 @@
-# The distributions' d, p, q and r functions and the probabilities of
+# The distributions' d, p, q, r and h functions and the probabilities of
 # intervals.  The arguments go to C as they are: it coerces, recycles
 # and keeps the attributes, as base R's do.
 # Written by table/generate.py from table/functions.toml: do not edit.
 
 dgumbel2 <- function(x, a, b, log = FALSE) {
-    .Call(C_vorn_density, 0L, x, list(a, b), log)
+    .Call(C_vorn_evaluate, 0L, c(0L, 1L), x, list(a, b), list(log = log))
 }
 
 pgumbel2 <- function(q, a, b, lower.tail = TRUE, log.p = FALSE) {
-    .Call(C_vorn_probability, 0L, q, list(a, b), lower.tail, log.p)
+    .Call(C_vorn_evaluate, 0L, c(3L, 5L, 2L, 4L), q, list(a, b), list(lower.tail = lower.tail, log.p = log.p))
 }
 
 qgumbel2 <- function(p, a, b, lower.tail = TRUE, log.p = FALSE) {
-    .Call(C_vorn_quantile, 0L, p, list(a, b), lower.tail, log.p)
+    .Call(C_vorn_evaluate, 0L, c(7L, 9L, 6L, 8L), p, list(a, b), list(lower.tail = lower.tail, log.p = log.p))
 }
 
 rgumbel2 <- function(n, a, b) {
-    .Call(C_vorn_random, 0L, n, list(a, b))
+    .Call(C_vorn_random, 0L, 6L, n, list(a, b))
 }
 
 # The probability of (lower, upper], or its log (computed so that it keeps
@@ -26,19 +26,21 @@ pgumbel2_interval <- function(lower, upper, a, b, log.p = FALSE) {
 }
 
 dfrechet <- function(x, loc = 0, scale = 1, shape = 1, log = FALSE) {
-    .Call(C_vorn_density, 1L, x, list(loc, scale, shape), log)
+    .Call(C_vorn_evaluate, 1L, c(0L, 1L), x, list(loc, scale, shape), list(log = log))
 }
 
 pfrechet <- function(q, loc = 0, scale = 1, shape = 1, lower.tail = TRUE, log.p = FALSE) {
-    .Call(C_vorn_probability, 1L, q, list(loc, scale, shape), lower.tail, log.p)
+    .Call(C_vorn_evaluate, 1L, c(3L, 5L, 2L, 4L), q, list(loc, scale, shape),
+          list(lower.tail = lower.tail, log.p = log.p))
 }
 
 qfrechet <- function(p, loc = 0, scale = 1, shape = 1, lower.tail = TRUE, log.p = FALSE) {
-    .Call(C_vorn_quantile, 1L, p, list(loc, scale, shape), lower.tail, log.p)
+    .Call(C_vorn_evaluate, 1L, c(7L, 9L, 6L, 8L), p, list(loc, scale, shape),
+          list(lower.tail = lower.tail, log.p = log.p))
 }
 
 rfrechet <- function(n, loc = 0, scale = 1, shape = 1) {
-    .Call(C_vorn_random, 1L, n, list(loc, scale, shape))
+    .Call(C_vorn_random, 1L, 6L, n, list(loc, scale, shape))
 }
 
 # The probability of (lower, upper], or its log (computed so that it keeps
@@ -48,19 +50,21 @@ pfrechet_interval <- function(lower, upper, loc = 0, scale = 1, shape = 1, log.p
 }
 
 dgev <- function(x, loc = 0, scale = 1, shape = 0, log = FALSE) {
-    .Call(C_vorn_density, 2L, x, list(loc, scale, shape), log)
+    .Call(C_vorn_evaluate, 2L, c(0L, 1L), x, list(loc, scale, shape), list(log = log))
 }
 
 pgev <- function(q, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE) {
-    .Call(C_vorn_probability, 2L, q, list(loc, scale, shape), lower.tail, log.p)
+    .Call(C_vorn_evaluate, 2L, c(3L, 5L, 2L, 4L), q, list(loc, scale, shape),
+          list(lower.tail = lower.tail, log.p = log.p))
 }
 
 qgev <- function(p, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE) {
-    .Call(C_vorn_quantile, 2L, p, list(loc, scale, shape), lower.tail, log.p)
+    .Call(C_vorn_evaluate, 2L, c(7L, 9L, 6L, 8L), p, list(loc, scale, shape),
+          list(lower.tail = lower.tail, log.p = log.p))
 }
 
 rgev <- function(n, loc = 0, scale = 1, shape = 0) {
-    .Call(C_vorn_random, 2L, n, list(loc, scale, shape))
+    .Call(C_vorn_random, 2L, 6L, n, list(loc, scale, shape))
 }
 
 # The probability of (lower, upper], or its log (computed so that it keeps
@@ -70,19 +74,21 @@ pgev_interval <- function(lower, upper, loc = 0, scale = 1, shape = 0, log.p = F
 }
 
 dgpd <- function(x, loc = 0, scale = 1, shape = 0, log = FALSE) {
-    .Call(C_vorn_density, 3L, x, list(loc, scale, shape), log)
+    .Call(C_vorn_evaluate, 3L, c(0L, 1L), x, list(loc, scale, shape), list(log = log))
 }
 
 pgpd <- function(q, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE) {
-    .Call(C_vorn_probability, 3L, q, list(loc, scale, shape), lower.tail, log.p)
+    .Call(C_vorn_evaluate, 3L, c(3L, 5L, 2L, 4L), q, list(loc, scale, shape),
+          list(lower.tail = lower.tail, log.p = log.p))
 }
 
 qgpd <- function(p, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE) {
-    .Call(C_vorn_quantile, 3L, p, list(loc, scale, shape), lower.tail, log.p)
+    .Call(C_vorn_evaluate, 3L, c(7L, 9L, 6L, 8L), p, list(loc, scale, shape),
+          list(lower.tail = lower.tail, log.p = log.p))
 }
 
 rgpd <- function(n, loc = 0, scale = 1, shape = 0) {
-    .Call(C_vorn_random, 3L, n, list(loc, scale, shape))
+    .Call(C_vorn_random, 3L, 6L, n, list(loc, scale, shape))
 }
 
 # The probability of (lower, upper], or its log (computed so that it keeps

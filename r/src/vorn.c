@@ -207,7 +207,7 @@ static R_xlen_t variates(SEXP n) {
 /* n variates by inversion, x = the lower tail's quantile at a uniform draw
  * from R's generator: one draw a variate, in order.  Parameters of length
  * zero give NA, and a NaN variate the warning "NAs produced". */
-static SEXP draw(int family, SEXP n, const SEXP *parameters, int count) {
+static SEXP draw(int family, int function, SEXP n, const SEXP *parameters, int count) {
     const R_xlen_t size = variates(n);
     argument args[4];
     SEXP held = PROTECT(allocVector(VECSXP, count));
@@ -250,7 +250,7 @@ static SEXP draw(int family, SEXP n, const SEXP *parameters, int count) {
         for (int k = 1; k < count; ++k) {
             place(&args[k], i, m);
         }
-        kernel(family, vorn_r_draw, 1, args, m, out + i);
+        kernel(family, function, 1, args, m, out + i);
         for (R_xlen_t j = 0; j < m; ++j) {
             produced |= ISNAN(out[i + j]);
         }
@@ -281,32 +281,33 @@ static int arguments(int family, SEXP parameters, SEXP *args, int ends) {
     return ends + vorn_r_families[family].parameters;
 }
 
-SEXP vorn_density(SEXP family, SEXP x, SEXP parameters, SEXP log) {
+/* A function of a family at x: the one of `kinds` that the flags (a named
+ * list of one or two) pick, kinds[flag] or kinds[2 flag1 + flag2]. */
+SEXP vorn_evaluate(SEXP family, SEXP kinds, SEXP x, SEXP parameters, SEXP flags) {
     const int fam = asInteger(family);
+    const R_xlen_t n_flags = isNewList(flags) ? XLENGTH(flags) : 0;
+    if (!isInteger(kinds) || (n_flags != 1 && n_flags != 2) || XLENGTH(kinds) != ((R_xlen_t)1 << n_flags)) {
+        error("invalid arguments");
+    }
+    SEXP names = getAttrib(flags, R_NamesSymbol);
+    int pick = 0;
+    for (R_xlen_t k = 0; k < n_flags; ++k) {
+        pick = 2 * pick + flag(VECTOR_ELT(flags, k), CHAR(STRING_ELT(names, k)));
+    }
+    const int function = INTEGER(kinds)[pick];
+    if (function < 0 || function >= VORN_R_FUNCTIONS) {
+        error("invalid arguments");
+    }
     SEXP args[4] = {x};
     const int count = arguments(fam, parameters, args, 1);
-    return evaluate(fam, vorn_r_density[flag(log, "log")], 1, args, count, 0);
+    return evaluate(fam, function, 1, args, count, 0);
 }
 
-SEXP vorn_probability(SEXP family, SEXP q, SEXP parameters, SEXP lower_tail, SEXP log_p) {
-    const int fam = asInteger(family);
-    SEXP args[4] = {q};
-    const int count = arguments(fam, parameters, args, 1);
-    return evaluate(fam, vorn_r_probability[flag(lower_tail, "lower.tail")][flag(log_p, "log.p")], 1, args, count, 0);
-}
-
-SEXP vorn_quantile(SEXP family, SEXP p, SEXP parameters, SEXP lower_tail, SEXP log_p) {
-    const int fam = asInteger(family);
-    SEXP args[4] = {p};
-    const int count = arguments(fam, parameters, args, 1);
-    return evaluate(fam, vorn_r_quantile[flag(lower_tail, "lower.tail")][flag(log_p, "log.p")], 1, args, count, 0);
-}
-
-SEXP vorn_random(SEXP family, SEXP n, SEXP parameters) {
+SEXP vorn_random(SEXP family, SEXP function, SEXP n, SEXP parameters) {
     const int fam = asInteger(family);
     SEXP args[4] = {R_NilValue};
     const int count = arguments(fam, parameters, args, 1);
-    return draw(fam, n, args + 1, count);
+    return draw(fam, asInteger(function), n, args + 1, count);
 }
 
 /* The probability of (lower, upper], or its log: computed on the log scale,

@@ -56,6 +56,9 @@ constexpr bool is_quantile(int kind) noexcept {
 constexpr bool is_density(int kind) noexcept {
     return kKindInfo[kind].result == Result::density;
 }
+constexpr bool is_hazard(int kind) noexcept {
+    return kKindInfo[kind].result == Result::hazard;
+}
 // A quantile of log p or log q.
 constexpr bool from_log(int kind) noexcept {
     return is_quantile(kind) && kKindInfo[kind].log;
