@@ -792,6 +792,39 @@ void for_each_family(Visit visit) {{
 """
 
 
+# --- The reference documents' list ---
+
+def docs_list(functions, families):
+    lines = ["# The functions of every family", "",
+             f"<!-- {STAMP} -->", "",
+             "Every family has every function, in every binding: the C++ API's "
+             "(`vorn::<family>::<function>`, and its array form `apply<Function::<function>>`), "
+             "`vorn.dist`'s ufunc `<family>_<function>` (and its C function in `vorn.capi`), and in R the "
+             "d, p, q, h function that the options choose it by.", "",
+             "| family | distribution | F(x) | C++ and Python arguments | R arguments |",
+             "|---|---|---|---|---|"]
+    for fam in families:
+        cpp = ", ".join(["x"] + [p["cpp"] for p in fam["parameters"]])
+        py = ", ".join(["x"] + [p["python"] for p in fam["parameters"]])
+        lines.append(f"| `{fam['name']}` | the {fam['title']} | {fam['cdf']} | ({cpp}); Python ({py}) | "
+                     f"({r_signature(fam)}) |")
+    lines += ["", "| function | what | first argument | C++ | Python ufunc | R |", "|---|---|---|---|---|---|"]
+    for f in functions:
+        prefix, _, flags = R_GROUPS[f["result"]]
+        if len(flags) == 1:
+            r = f"`{prefix}*(..., log = {'TRUE' if f['log'] else 'FALSE'})`"
+        else:
+            lower = f.get("tail") == "lower"
+            r = (f"`{prefix}*(..., lower.tail = {'TRUE' if lower else 'FALSE'}, "
+                 f"log.p = {'TRUE' if f['log'] else 'FALSE'})`")
+        lines.append(f"| `{f['name']}` | {f['doc']} | {FIRST[f['first']][0].replace('_', ' ')} | `{f['name']}` | "
+                     f"`*_{f['python']}` | {r} |")
+    lines.append("| `log_interval` | log(F(hi) − F(lo)), the log probability of (lo, hi] | lo, hi | `log_interval` | "
+                 "`*_loginterval` | `p*_interval(lower, upper, ..., log.p = TRUE)` |")
+    lines.append("| — | random variates, by inversion of the lower tail | n | — | — | `r*(n, ...)` |")
+    return "\n".join(lines) + "\n"
+
+
 def outputs():
     functions, families = load()
     files = {"include/vorn/detail/dist/table.h": kernel_table(functions, families)}
@@ -806,6 +839,7 @@ def outputs():
         path = f"r/man/{page}.Rd"
         files[path] = r_page(functions, families, page, (ROOT / path).read_text(encoding="utf-8"))
     files["tests/functions.h"] = test_table(functions, families)
+    files["docs/functions.md"] = docs_list(functions, families)
     return files
 
 

@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 #include <vorn/extremes.hpp>
 #include <vorn/gumbel2.hpp>
@@ -78,9 +80,11 @@ const char* name_of(int kind) {
 }
 
 using dist::kCdf;
+using dist::kHazard;
 using dist::kIsf;
 using dist::kIsfFromLog;
 using dist::kLogCdf;
+using dist::kLogHazard;
 using dist::kLogPdf;
 using dist::kLogSf;
 using dist::kPdf;
@@ -94,14 +98,51 @@ constexpr double kInf = HUGE_VAL;
 
 constexpr int kInterval = -1;
 
+// Every family's functions, for the MPFR references (which hold the GEV's
+// and the GPD's functions and the type-2 Gumbel's and Frechet's hazards): a
+// function of (kind, x, shape, loc, s) (the type-2 Gumbel's a and b as
+// shape and s), and the interval's.
+struct AnyFamily {
+    std::string name;
+    std::function<double(int, double, double, double, double)> fn;
+    std::function<double(double, double, double, double, double)> interval;
+};
+
+template <class Rows, class Interval>
+AnyFamily any_family(const vorn_test::FamilyInfo& info, const Rows& rows, Interval interval) {
+    AnyFamily f{info.name, nullptr, nullptr};
+    std::map<int, const std::decay_t<decltype(rows[0])>*> by_kind;
+    for (const auto& r : rows) {
+        by_kind[r.kind] = &r;
+    }
+    if constexpr (std::is_same_v<std::decay_t<decltype(rows[0])>, vorn_test::Function3>) {
+        f.fn = [by_kind](int k, double x, double a, double, double b) { return by_kind.at(k)->scalar(x, a, b); };
+        f.interval = [interval](double lo, double hi, double a, double, double b) { return interval(lo, hi, a, b); };
+    } else {
+        f.fn = [by_kind](int k, double x, double xi, double loc, double s) {
+            return by_kind.at(k)->scalar(x, xi, loc, s);
+        };
+        f.interval = interval;
+    }
+    return f;
+}
+
+std::vector<AnyFamily> all_families() {
+    std::vector<AnyFamily> out;
+    vorn_test::for_each_family([&out](const vorn_test::FamilyInfo& info, const auto& rows, auto interval) {
+        out.push_back(any_family(info, rows, interval));
+    });
+    return out;
+}
+
 struct Reference {
-    const Family* family;
+    const AnyFamily* family;
     int kind;  // kInterval: the log interval
     double x, hi, xi, loc, s, down, up;
     std::string line;
 };
 
-std::vector<Reference> load() {
+std::vector<Reference> load(const std::vector<AnyFamily>& families) {
     std::vector<Reference> out;
     for (const std::string& line : vorn_test::data_lines(VORN_EXTREMES_DATA)) {
         std::istringstream fields(line);
@@ -113,16 +154,20 @@ std::vector<Reference> load() {
             continue;
         }
         r.family = nullptr;
-        for (const Family& f : kFamilies) {
+        for (const AnyFamily& f : families) {
             if (family == f.name) {
                 r.family = &f;
             }
         }
         r.kind = kInterval;
         for (int k : all_kinds()) {
-            if (kind == r.family->rows[k]->python) {
+            if (kind == dist::kKindInfo[k].python) {
                 r.kind = k;
             }
+        }
+        if (r.family == nullptr || (r.kind == kInterval && kind != "loginterval")) {
+            ADD_FAILURE() << "no such function: " << line;
+            continue;
         }
         r.line = line;
         out.push_back(r);
@@ -132,7 +177,7 @@ std::vector<Reference> load() {
 
 double evaluate(const Reference& r) {
     return r.kind == kInterval ? r.family->interval(r.x, r.hi, r.xi, r.loc, r.s)
-                               : (*r.family)(r.kind, r.x, r.xi, r.loc, r.s);
+                               : r.family->fn(r.kind, r.x, r.xi, r.loc, r.s);
 }
 
 // The exact value rounded down or up: within an ulp (a subnormal spacing
@@ -142,7 +187,8 @@ bool faithful(double v, double down, double up) {
 }
 
 TEST(Extremes, EveryFunctionWithinAnUlpOfMpfrInEveryMode) {
-    const std::vector<Reference> refs = load();
+    const std::vector<AnyFamily> families = all_families();
+    const std::vector<Reference> refs = load(families);
     ASSERT_GT(refs.size(), 10000u) << "cannot read " << VORN_EXTREMES_DATA;
     std::map<std::string, int> seen, off_nearest;
     int failures = 0;
@@ -151,8 +197,14 @@ TEST(Extremes, EveryFunctionWithinAnUlpOfMpfrInEveryMode) {
         const std::string key =
             std::string(r.family->name) + " " + (r.kind == kInterval ? "loginterval" : name_of(r.kind));
         ++seen[key];
-        if (!faithful(v, r.down, r.up) && ++failures <= 20) {
-            ADD_FAILURE() << "not within an ulp: " << r.line << "\n  got " << show(v);
+        // The log hazard near 0 (the hazard near 1) is the difference of
+        // terms near log s + log1p(xi z) and log(expm1(u) / u), each to
+        // about 2^-79 of itself: there, within 2^-75 of the exact value.
+        const bool near_zero = r.kind == dist::kLogHazard && std::fabs(r.down) < 0x1p-30;
+        const bool close = near_zero ? std::fabs(v - r.down) <= 0x1p-75 : faithful(v, r.down, r.up);
+        if (!close && ++failures <= 20) {
+            ADD_FAILURE() << "not within " << (near_zero ? "2^-75" : "an ulp") << ": " << r.line << "\n  got "
+                          << show(v);
         }
         for (const auto& mode : kRoundingModes) {
             ScopedRounding rounding(mode.mode);
@@ -164,8 +216,13 @@ TEST(Extremes, EveryFunctionWithinAnUlpOfMpfrInEveryMode) {
         }
     }
     EXPECT_EQ(failures, 0);
-    // Every family's every function and its interval have their points.
-    EXPECT_EQ(seen.size(), std::size(kFamilies) * (all_kinds().size() + 1));
+    // The GEV's and GPD's every function and interval, and the other
+    // families' hazards, have their points.
+    std::size_t hazards = 0;
+    for (int k : all_kinds()) {
+        hazards += dist::is_hazard(k) ? 1u : 0u;
+    }
+    EXPECT_EQ(seen.size(), std::size(kFamilies) * (all_kinds().size() + 1) + (families.size() - 2) * hazards);
 }
 
 // The peers' failures that the issue measured, as values.
@@ -234,6 +291,51 @@ TEST(Extremes, LimitsOffTheSupport) {
             const int k = p.want[i].kind;
             EXPECT_TRUE(same_value((*p.f)(k, p.x, p.xi, p.loc, p.s), p.want[i].value))
                 << p.f->name << " " << name_of(k) << " at " << p.x << ", xi " << p.xi;
+        }
+    }
+}
+
+// The hazard's limits: 0 below the support (the GPD at loc: 1/s); at +inf
+// 0 for a positive shape and 1/s at 0 (the exponential tail's); at and
+// beyond a negative shape's end +inf.  And inside, the density over the
+// upper tail.
+TEST(Extremes, HazardLimitsAndValues) {
+    const double log2 = std::log(2.0);
+    struct Point {
+        const Family* f;
+        double x, xi, want, want_log;
+    };
+    const Point points[] = {
+        {&kFamilies[0], -5.0, 0.5, 0.0, -kInf},
+        {&kFamilies[1], -1.0, 0.5, 0.0, -kInf},
+        {&kFamilies[0], kInf, 0.5, 0.0, -kInf},
+        {&kFamilies[1], kInf, 0.5, 0.0, -kInf},
+        {&kFamilies[0], kInf, 0.0, 0.5, -log2},
+        {&kFamilies[1], kInf, 0.0, 0.5, -log2},
+        {&kFamilies[0], kInf, -0.5, kInf, kInf},
+        {&kFamilies[1], kInf, -0.5, kInf, kInf},
+        {&kFamilies[0], 4.0, -0.5, kInf, kInf},
+        {&kFamilies[1], 4.0, -0.5, kInf, kInf},  // the end
+        {&kFamilies[0], 5.0, -0.5, kInf, kInf},
+        {&kFamilies[1], 5.0, -0.5, kInf, kInf},
+        {&kFamilies[1], 0.0, 0.5, 0.5, -log2},
+        {&kFamilies[1], 0.0, -0.5, 0.5, -log2},                // at loc
+        {&kFamilies[1], 2.0, 0.5, 1.0 / 3.0, -std::log(3.0)},  // 1/sigma, sigma = 2 + 0.5 * 2
+        {&kFamilies[0], 800.0, 0.0, 0.5, -log2},               // u = e^-400: u/(e^u - 1) rounds to 1
+    };
+    for (const Point& p : points) {
+        EXPECT_TRUE(same_value((*p.f)(kHazard, p.x, p.xi, 0.0, 2.0), p.want)) << p.f->name << " at " << p.x;
+        EXPECT_TRUE(same_value((*p.f)(kLogHazard, p.x, p.xi, 0.0, 2.0), p.want_log)) << p.f->name << " at " << p.x;
+    }
+    // Inside, pdf / sf to a few ulps where both are far from their limits.
+    for (const Family& f : kFamilies) {
+        for (double xi : {-0.3, 0.0, 1e-9, 0.4}) {
+            for (double x : {0.1, 1.0, 3.0}) {
+                const double want = f(kPdf, x, xi, 0.0, 2.0) / f(kSf, x, xi, 0.0, 2.0);
+                EXPECT_NEAR(f(kHazard, x, xi, 0.0, 2.0), want, 8e-16 * want) << f.name << " " << x << " " << xi;
+                EXPECT_NEAR(f(kLogHazard, x, xi, 0.0, 2.0), std::log(want), 8e-16 * (1 + std::fabs(std::log(want))))
+                    << f.name << " " << x << " " << xi;
+            }
         }
     }
 }

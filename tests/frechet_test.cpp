@@ -110,6 +110,35 @@ TEST(Frechet, Semantics) {
 }
 
 // Where z or x - loc is beyond binary64's range, the values stay right.
+// The hazard f / (1 - F): 0 off the support and at +inf (a/x there), NaN
+// for invalid parameters; inside, the density over the upper tail, also
+// where u = b x^-a is below the pairs' range (h = a/x) and beyond binary64
+// (h = 0).
+TEST(Frechet, Hazard) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double x : {0.0, -1.0, -inf, inf}) {
+        EXPECT_TRUE(same_bits(g::hazard(x, 2.0, 1.0), 0.0)) << x;
+        EXPECT_TRUE(same_bits(g::log_hazard(x, 2.0, 1.0), -inf)) << x;
+    }
+    EXPECT_TRUE(same_bits(f::hazard(1.0, 2.0, 1.0, 1.0), 0.0));
+    EXPECT_TRUE(same_bits(f::log_hazard(0.5, 2.0, 1.0, 1.0), -inf));
+    EXPECT_TRUE(std::isnan(g::hazard(1.0, -2.0, 1.0)));
+    EXPECT_TRUE(std::isnan(f::log_hazard(1.0, 2.0, 0.0, 0.0)));
+    for (double x : {0.3, 1.0, 4.0}) {
+        const double want = g::pdf(x, 2.0, 1.5) / g::sf(x, 2.0, 1.5);
+        EXPECT_NEAR(g::hazard(x, 2.0, 1.5), want, 8e-16 * want) << x;
+        const double log_want = std::log(f::pdf(x + 1.0, 2.0, 1.0, 1.5) / f::sf(x + 1.0, 2.0, 1.0, 1.5));
+        EXPECT_NEAR(f::log_hazard(x + 1.0, 2.0, 1.0, 1.5), log_want, 8e-16 * (1.0 + std::fabs(log_want))) << x;
+    }
+    // u below the pairs' range: h = a/x, and log h = log(a/x) - u/2, which
+    // is all there is at a/x = 1.
+    EXPECT_TRUE(same_bits(g::hazard(0x1p+1000, 1.0, 1e-300), 0x1p-1000));
+    EXPECT_TRUE(same_bits(g::log_hazard(2.0, 2.0, 1e-300), -1e-300 / 8.0));  // u = 1e-300/4
+    // u beyond binary64: h = 0.
+    EXPECT_TRUE(same_bits(g::hazard(1e-300, 2.0, 1.0), 0.0));
+    EXPECT_TRUE(same_bits(g::log_hazard(1e-300, 2.0, 1.0), -inf));
+}
+
 TEST(Frechet, BeyondTheRange) {
     struct Case {
         const char* what;

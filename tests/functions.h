@@ -73,6 +73,12 @@ const Function3 kGumbel2Functions[] = {
     {"isf_from_log", "isf_from_log", vorn::dist::kIsfFromLog, First::log_q, vorn::gumbel2::isf_from_log,
      VORN_TEST_ARRAY(vorn::gumbel2::apply<vorn::gumbel2::Function::isf_from_log>),
      VORN_TEST_ARRAY(vorn::gumbel2::apply<vorn::gumbel2::Function::isf_from_log>)},
+    {"hazard", "hazard", vorn::dist::kHazard, First::x, vorn::gumbel2::hazard,
+     VORN_TEST_ARRAY(vorn::gumbel2::apply<vorn::gumbel2::Function::hazard>),
+     VORN_TEST_ARRAY(vorn::gumbel2::apply<vorn::gumbel2::Function::hazard>)},
+    {"log_hazard", "loghazard", vorn::dist::kLogHazard, First::x, vorn::gumbel2::log_hazard,
+     VORN_TEST_ARRAY(vorn::gumbel2::apply<vorn::gumbel2::Function::log_hazard>),
+     VORN_TEST_ARRAY(vorn::gumbel2::apply<vorn::gumbel2::Function::log_hazard>)},
 };
 
 // Its log probability of an interval (lo, hi, then the parameters).
@@ -110,6 +116,12 @@ const Function4 kFrechetFunctions[] = {
     {"isf_from_log", "isf_from_log", vorn::dist::kIsfFromLog, First::log_q, vorn::frechet::isf_from_log,
      VORN_TEST_ARRAY(vorn::frechet::apply<vorn::frechet::Function::isf_from_log>),
      VORN_TEST_ARRAY(vorn::frechet::apply<vorn::frechet::Function::isf_from_log>)},
+    {"hazard", "hazard", vorn::dist::kHazard, First::x, vorn::frechet::hazard,
+     VORN_TEST_ARRAY(vorn::frechet::apply<vorn::frechet::Function::hazard>),
+     VORN_TEST_ARRAY(vorn::frechet::apply<vorn::frechet::Function::hazard>)},
+    {"log_hazard", "loghazard", vorn::dist::kLogHazard, First::x, vorn::frechet::log_hazard,
+     VORN_TEST_ARRAY(vorn::frechet::apply<vorn::frechet::Function::log_hazard>),
+     VORN_TEST_ARRAY(vorn::frechet::apply<vorn::frechet::Function::log_hazard>)},
 };
 
 // Its log probability of an interval (lo, hi, then the parameters).
@@ -147,6 +159,12 @@ const Function4 kGevFunctions[] = {
     {"isf_from_log", "isf_from_log", vorn::dist::kIsfFromLog, First::log_q, vorn::gev::isf_from_log,
      VORN_TEST_ARRAY(vorn::gev::apply<vorn::gev::Function::isf_from_log>),
      VORN_TEST_ARRAY(vorn::gev::apply<vorn::gev::Function::isf_from_log>)},
+    {"hazard", "hazard", vorn::dist::kHazard, First::x, vorn::gev::hazard,
+     VORN_TEST_ARRAY(vorn::gev::apply<vorn::gev::Function::hazard>),
+     VORN_TEST_ARRAY(vorn::gev::apply<vorn::gev::Function::hazard>)},
+    {"log_hazard", "loghazard", vorn::dist::kLogHazard, First::x, vorn::gev::log_hazard,
+     VORN_TEST_ARRAY(vorn::gev::apply<vorn::gev::Function::log_hazard>),
+     VORN_TEST_ARRAY(vorn::gev::apply<vorn::gev::Function::log_hazard>)},
 };
 
 // Its log probability of an interval (lo, hi, then the parameters).
@@ -183,6 +201,12 @@ const Function4 kGpdFunctions[] = {
     {"isf_from_log", "isf_from_log", vorn::dist::kIsfFromLog, First::log_q, vorn::gpd::isf_from_log,
      VORN_TEST_ARRAY(vorn::gpd::apply<vorn::gpd::Function::isf_from_log>),
      VORN_TEST_ARRAY(vorn::gpd::apply<vorn::gpd::Function::isf_from_log>)},
+    {"hazard", "hazard", vorn::dist::kHazard, First::x, vorn::gpd::hazard,
+     VORN_TEST_ARRAY(vorn::gpd::apply<vorn::gpd::Function::hazard>),
+     VORN_TEST_ARRAY(vorn::gpd::apply<vorn::gpd::Function::hazard>)},
+    {"log_hazard", "loghazard", vorn::dist::kLogHazard, First::x, vorn::gpd::log_hazard,
+     VORN_TEST_ARRAY(vorn::gpd::apply<vorn::gpd::Function::log_hazard>),
+     VORN_TEST_ARRAY(vorn::gpd::apply<vorn::gpd::Function::log_hazard>)},
 };
 
 // Its log probability of an interval (lo, hi, then the parameters).

@@ -60,11 +60,99 @@ const char* name_of(int kind) {
     return kind == kInterval ? "loginterval" : kKindInfo[kind].python;
 }
 
+// The families: the GEV and GPD, and the type-2 Gumbel's and Frechet's
+// hazards, which the other generator does not give (a type-2 Gumbel's a
+// and b are carried as xi and s).
+enum Family { kGevFamily, kGpdFamily, kGumbel2Family, kFrechetFamily };
+const char* const kFamilyNames[] = {"gev", "gpd", "gumbel2", "frechet"};
+
 struct Case {
     bool gpd;
     int kind;
     double x, hi, xi, loc, s;  // hi: the interval's upper end
+    int family;
 };
+
+// R(u) = log(expm1(u) / u) for u > 0, so that log h = log q - R(u): from
+// its series in v = u/2 below u = 2^-20, u/2 + log(sinh v / v) = v + v^2/6
+// - v^4/180 + v^6/2835 - v^8/37800 + v^10/467775 - 691 v^12/1915538625
+// (the next term is below 2^-270 of it), where expm1(u)/u would keep only
+// the working precision of R's distance to 1; +inf for u = +inf.
+void log_expm1_ratio(mpfr_srcptr u, mpfr_prec_t prec, mpfr_ptr out) {
+    if (mpfr_inf_p(u)) {
+        mpfr_set_inf(out, 1);
+        return;
+    }
+    if (mpfr_cmp_d(u, 0x1p-20) < 0) {
+        Real v(prec), w(prec), t(prec);
+        mpfr_div_2ui(v, u, 1, MPFR_RNDN);
+        mpfr_sqr(w, v, MPFR_RNDN);
+        // Horner in w: 1/6 - w/180 + ..., then times w, plus v.
+        const double num[] = {1.0, -1.0, 1.0, -1.0, 1.0, -691.0};
+        const double den[] = {6.0, 180.0, 2835.0, 37800.0, 467775.0, 1915538625.0};
+        mpfr_set_zero(out, 1);
+        for (int i = 5; i >= 0; --i) {
+            mpfr_mul(out, out, w, MPFR_RNDN);
+            mpfr_set_d(t, num[i], MPFR_RNDN);
+            mpfr_div_d(t, t, den[i], MPFR_RNDN);
+            mpfr_add(out, out, t, MPFR_RNDN);
+        }
+        mpfr_mul(out, out, w, MPFR_RNDN);
+        mpfr_add(out, out, v, MPFR_RNDN);
+        return;
+    }
+    Real t(prec);
+    if (mpfr_cmp_ui(u, 1000) > 0) {
+        // log(expm1(u)) = u + log1p(-e^-u), where e^u may leave MPFR's range.
+        mpfr_neg(t, u, MPFR_RNDN);
+        mpfr_exp(t, t, MPFR_RNDN);
+        mpfr_neg(t, t, MPFR_RNDN);
+        mpfr_log1p(t, t, MPFR_RNDN);
+        mpfr_add(out, t, u, MPFR_RNDN);
+        mpfr_log(t, u, MPFR_RNDN);
+        mpfr_sub(out, out, t, MPFR_RNDN);
+        return;
+    }
+    mpfr_expm1(t, u, MPFR_RNDN);
+    mpfr_div(t, t, u, MPFR_RNDN);
+    mpfr_log(out, t, MPFR_RNDN);
+}
+
+// The hazard q u / (e^u - 1) of F = e^-u, or its log, from log q and u.
+void hazard_from(int kind, mpfr_srcptr log_q, mpfr_srcptr u, mpfr_prec_t prec, mpfr_ptr out) {
+    Real t(prec);
+    log_expm1_ratio(u, prec, t);
+    mpfr_sub(out, log_q, t, MPFR_RNDN);
+    if (kind == kHazard) {
+        mpfr_exp(out, out, MPFR_RNDN);
+    }
+}
+
+// The type-2 Gumbel's (u = b x^-a, q = a/x) or the Frechet's (u =
+// ((x - loc)/s)^-c, q = c/(x - loc)) hazard; false off the support.
+bool type2_hazard(const Case& c, mpfr_prec_t prec, mpfr_ptr out) {
+    Real d(kExact), q(prec), u(prec);
+    mpfr_set_d(d, c.x, MPFR_RNDN);
+    mpfr_sub_d(d, d, c.loc, MPFR_RNDN);  // exact
+    if (mpfr_sgn(static_cast<mpfr_ptr>(d)) <= 0) {
+        return false;
+    }
+    mpfr_d_div(q, c.xi, d, MPFR_RNDN);
+    mpfr_log(q, q, MPFR_RNDN);
+    // log u = log b - a log x, or -c log((x - loc)/s).
+    mpfr_div_d(u, d, c.family == kGumbel2Family ? 1.0 : c.s, MPFR_RNDN);
+    mpfr_log(u, u, MPFR_RNDN);
+    mpfr_mul_d(u, u, -c.xi, MPFR_RNDN);
+    if (c.family == kGumbel2Family) {
+        Real lb(prec);
+        mpfr_set_d(lb, c.s, MPFR_RNDN);
+        mpfr_log(lb, lb, MPFR_RNDN);
+        mpfr_add(u, u, lb, MPFR_RNDN);
+    }
+    mpfr_exp(u, u, MPFR_RNDN);
+    hazard_from(c.kind, q, u, prec, out);
+    return true;
+}
 
 // y at x, and sigma, at precision prec; false off the support's inside.
 bool y_of(const Case& c, double x, mpfr_prec_t prec, mpfr_ptr y, mpfr_ptr sigma) {
@@ -143,7 +231,25 @@ void tail_of(const Case& c, int kind, mpfr_srcptr y, mpfr_srcptr sigma, mpfr_pre
     if (!c.gpd) {
         mpfr_sub(t, t, u, MPFR_RNDN);
     }
-    if (kind == kPdf) {
+    if (is_hazard(kind)) {
+        // h = 1/sigma (GPD), u / (sigma (e^u - 1)) (GEV): from log q = -log
+        // sigma; where e^-y leaves even MPFR's range, -log sigma - u/2 below
+        // -log sigma, marked by a step below it.
+        Real lq(prec);
+        mpfr_log(lq, sigma, MPFR_RNDN);
+        mpfr_neg(lq, lq, MPFR_RNDN);
+        if (c.gpd) {
+            mpfr_set(out, lq, MPFR_RNDN);
+        } else if (mpfr_zero_p(u)) {
+            mpfr_set(out, lq, MPFR_RNDN);
+            mpfr_nextbelow(out);
+        } else {
+            hazard_from(kLogHazard, lq, u, prec, out);
+        }
+        if (kind == kHazard) {
+            mpfr_exp(out, out, MPFR_RNDN);
+        }
+    } else if (kind == kPdf) {
         mpfr_exp(out, t, MPFR_RNDN);
     } else if (kind == kLogPdf) {
         mpfr_set(out, t, MPFR_RNDN);
@@ -190,6 +296,9 @@ void quantile_y(const Case& c, mpfr_prec_t prec, mpfr_ptr y) {
 }
 
 bool value(const Case& c, mpfr_prec_t prec, mpfr_ptr out) {
+    if (c.family == kGumbel2Family || c.family == kFrechetFamily) {
+        return type2_hazard(c, prec, out);
+    }
     Real y(prec), sigma(kExact);
     if (c.kind != kInterval && !is_quantile(c.kind)) {
         if (!y_of(c, c.x, prec, y, sigma)) {
@@ -265,7 +374,7 @@ bool bounds(const Case& c, double* down, double* up) {
         last[0] = d;
         last[1] = u;
     }
-    std::fprintf(stderr, "extremes_reference: no agreement at %s %s %a %a\n", c.gpd ? "gpd" : "gev", name_of(c.kind),
+    std::fprintf(stderr, "extremes_reference: no agreement at %s %s %a %a\n", kFamilyNames[c.family], name_of(c.kind),
                  c.x, c.xi);
     std::exit(1);
 }
@@ -273,7 +382,7 @@ bool bounds(const Case& c, double* down, double* up) {
 // The quantile x of probability p (GEV's or GPD's lower tail), rounded to
 // nearest: the points of the support are spread by it.
 double point_at(bool gpd, double p, double xi, double loc, double s) {
-    Case c{gpd, kPpf, p, 0.0, xi, loc, s};
+    Case c{gpd, kPpf, p, 0.0, xi, loc, s, gpd ? kGpdFamily : kGevFamily};
     Real v(400);
     value(c, 400, v);
     return mpfr_get_d(v, MPFR_RNDN);
@@ -334,7 +443,7 @@ std::vector<Case> cases() {
                         if (is_quantile(kind)) {
                             continue;
                         }
-                        out.push_back({gpd, kind, x, 0.0, xi, f.loc, f.s});
+                        out.push_back({gpd, kind, x, 0.0, xi, f.loc, f.s, g});
                     }
                 }
                 for (int kind = 0; kind < kKinds; ++kind) {
@@ -342,7 +451,7 @@ std::vector<Case> cases() {
                         continue;
                     }
                     for (double p : probabilities) {
-                        out.push_back({gpd, kind, p, 0.0, xi, f.loc, f.s});
+                        out.push_back({gpd, kind, p, 0.0, xi, f.loc, f.s, g});
                     }
                 }
                 for (int kind = 0; kind < kKinds; ++kind) {
@@ -350,7 +459,7 @@ std::vector<Case> cases() {
                         continue;
                     }
                     for (double lp : logs) {
-                        out.push_back({gpd, kind, lp, 0.0, xi, f.loc, f.s});
+                        out.push_back({gpd, kind, lp, 0.0, xi, f.loc, f.s, g});
                     }
                 }
                 // Intervals: neighbours, a relative gap of 1e-9, and wide.
@@ -362,7 +471,44 @@ std::vector<Case> cases() {
                     const double near = lo + (lo == 0.0 ? 1e-300 : std::fabs(lo) * 1e-9);
                     for (double hi : {std::nextafter(lo, HUGE_VAL), near, xs[i + 1]}) {
                         if (std::isfinite(hi) && hi > lo) {
-                            out.push_back({gpd, kInterval, lo, hi, xi, f.loc, f.s});
+                            out.push_back({gpd, kInterval, lo, hi, xi, f.loc, f.s, g});
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // The type-2 Gumbel's and the Frechet's hazards: shapes a (c) and
+    // factors b (scales s) over the range, x where u = b x^-a (or
+    // ((x - loc)/s)^-c) takes values from 1e-300 to 1e300.
+    const double us[] = {1e-300, 1e-40, 1e-9, 0x1p-9, 0.01, 0.3, 1.0, 2.5, 40.0, 700.0, 1e5, 1e20, 1e300};
+    for (const int family : {kGumbel2Family, kFrechetFamily}) {
+        for (double a : {1e-3, 0.5, 1.0, 2.0, 50.0, 1e10}) {
+            for (double b : {1e-300, 0.25, 1.0, 1e300}) {
+                for (double loc : {0.0, -3.25, 2.0}) {
+                    if (family == kGumbel2Family && loc != 0.0) {
+                        continue;
+                    }
+                    for (double u : us) {
+                        // x = (b/u)^(1/a), or loc + s u^(-1/c).
+                        Real v(400);
+                        mpfr_set_d(v, family == kGumbel2Family ? b : 1.0, MPFR_RNDN);
+                        mpfr_div_d(v, v, u, MPFR_RNDN);
+                        mpfr_log(v, v, MPFR_RNDN);
+                        mpfr_div_d(v, v, a, MPFR_RNDN);
+                        mpfr_exp(v, v, MPFR_RNDN);
+                        if (family == kFrechetFamily) {
+                            mpfr_mul_d(v, v, b, MPFR_RNDN);
+                            mpfr_add_d(v, v, loc, MPFR_RNDN);
+                        }
+                        const double x = mpfr_get_d(v, MPFR_RNDN);
+                        if (!(x > loc) || !std::isfinite(x)) {
+                            continue;
+                        }
+                        for (int kind = 0; kind < kKinds; ++kind) {
+                            if (is_hazard(kind)) {
+                                out.push_back({false, kind, x, 0.0, a, loc, b, family});
+                            }
                         }
                     }
                 }
@@ -387,15 +533,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fprintf(out,
-                 "# GEV and GPD reference values, written by tools/extremes_reference.cpp with MPFR:\n"
-                 "# each function's exact value at the binary64 arguments rounded down and up.\n"
-                 "# family function x hi xi loc s down up  (hi: the interval's upper end, else 0)\n");
+                 "# GEV and GPD reference values, and the type-2 Gumbel's and Frechet's hazards, written\n"
+                 "# by tools/extremes_reference.cpp with MPFR: each function's exact value at the binary64\n"
+                 "# arguments rounded down and up.\n"
+                 "# family function x hi xi loc s down up  (hi: the interval's upper end, else 0; for the\n"
+                 "# type-2 Gumbel, xi and s are a and b)\n");
     for (const Case& c : cases()) {
         double down, up;
         if (!bounds(c, &down, &up)) {
             continue;
         }
-        std::fprintf(out, "%s %s %a %a %a %a %a %a %a\n", c.gpd ? "gpd" : "gev", name_of(c.kind), c.x, c.hi, c.xi,
+        std::fprintf(out, "%s %s %a %a %a %a %a %a %a\n", kFamilyNames[c.family], name_of(c.kind), c.x, c.hi, c.xi,
                      c.loc, c.s, down, up);
     }
     return std::fclose(out) == 0 ? 0 : 1;

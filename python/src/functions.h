@@ -264,6 +264,42 @@ const char gumbel2_isf_from_log_doc[] =
     "log q = -inf gives +inf and 0 gives 0.  Finite where q underflows:\n"
     "log q = -2000, a = 2, b = 1 gives about e**1000.";
 
+const char gumbel2_hazard_doc[] =
+    "Hazard, the density over the upper tail of the type-2 Gumbel distribution,\n"
+    "P(x) = exp(-b * x**-a).\n"
+    "\n"
+    "Parameters\n"
+    "----------\n"
+    "x1 : array_like\n"
+    "    x, the points.\n"
+    "x2, x3 : array_like\n"
+    "    a and b: the shape; the factor: b = s**a for a Frechet scale s.\n"
+    "\n"
+    "a > 0 and b > 0 finite, else NaN; any NaN argument gives NaN; below the\n"
+    "support (x <= 0) and at x = +inf, the function's limits; quantiles of p\n"
+    "outside [0, 1] (log p > 0) are NaN.  No floating-point exception is raised\n"
+    "for those.  float32 input gives float32, computed in float64 and rounded\n"
+    "once; integers are computed in float64; long double and complex are\n"
+    "refused: cast them to float64 first.";
+
+const char gumbel2_log_hazard_doc[] =
+    "Log of the hazard of the type-2 Gumbel distribution,\n"
+    "P(x) = exp(-b * x**-a).\n"
+    "\n"
+    "Parameters\n"
+    "----------\n"
+    "x1 : array_like\n"
+    "    x, the points.\n"
+    "x2, x3 : array_like\n"
+    "    a and b: the shape; the factor: b = s**a for a Frechet scale s.\n"
+    "\n"
+    "a > 0 and b > 0 finite, else NaN; any NaN argument gives NaN; below the\n"
+    "support (x <= 0) and at x = +inf, the function's limits; quantiles of p\n"
+    "outside [0, 1] (log p > 0) are NaN.  No floating-point exception is raised\n"
+    "for those.  float32 input gives float32, computed in float64 and rounded\n"
+    "once; integers are computed in float64; long double and complex are\n"
+    "refused: cast them to float64 first.";
+
 const char gumbel2_loginterval_doc[] =
     "Log of the probability of an interval, log(F(hi) - F(lo)), of the\n"
     "type-2 Gumbel distribution, P(x) = exp(-b * x**-a).\n"
@@ -450,6 +486,40 @@ const char frechet_isf_from_log_doc[] =
     "----------\n"
     "x1 : array_like\n"
     "    log q, logarithms of probabilities of the upper tail.\n"
+    "x2, x3, x4 : array_like\n"
+    "    c, loc and scale: the shape; the location; the scale.\n"
+    "\n"
+    "The same as scipy.stats.invweibull's function of that name, accurate where\n"
+    "x - loc and (x - loc)/scale leave binary64's range.  c and scale must be\n"
+    "positive and finite and loc finite, else NaN; below the support (x <= loc)\n"
+    "and at x = +inf, the limits; any NaN argument, NaN.  float32 input gives\n"
+    "float32, computed in float64 and rounded once.";
+
+const char frechet_hazard_doc[] =
+    "Hazard, the density over the upper tail of the Frechet distribution,\n"
+    "F(x) = exp(-((x - loc)/scale)**-c).\n"
+    "\n"
+    "Parameters\n"
+    "----------\n"
+    "x1 : array_like\n"
+    "    x, the points.\n"
+    "x2, x3, x4 : array_like\n"
+    "    c, loc and scale: the shape; the location; the scale.\n"
+    "\n"
+    "The same as scipy.stats.invweibull's function of that name, accurate where\n"
+    "x - loc and (x - loc)/scale leave binary64's range.  c and scale must be\n"
+    "positive and finite and loc finite, else NaN; below the support (x <= loc)\n"
+    "and at x = +inf, the limits; any NaN argument, NaN.  float32 input gives\n"
+    "float32, computed in float64 and rounded once.";
+
+const char frechet_log_hazard_doc[] =
+    "Log of the hazard of the Frechet distribution,\n"
+    "F(x) = exp(-((x - loc)/scale)**-c).\n"
+    "\n"
+    "Parameters\n"
+    "----------\n"
+    "x1 : array_like\n"
+    "    x, the points.\n"
     "x2, x3, x4 : array_like\n"
     "    c, loc and scale: the shape; the location; the scale.\n"
     "\n"
@@ -659,6 +729,44 @@ const char gev_isf_from_log_doc[] =
     "----------\n"
     "x1 : array_like\n"
     "    log q, logarithms of probabilities of the upper tail.\n"
+    "x2, x3, x4 : array_like\n"
+    "    xi, loc and scale: the shape, as Coles and evd take it; the location; the scale.\n"
+    "\n"
+    "Within an ulp of the exact value for every shape, xi = 0 and the\n"
+    "subnormals included (continuous through 0), and the support's end\n"
+    "loc - scale/xi resolved to the last double.  The shape is Coles' and evd's\n"
+    "(scipy.stats' genextreme has c = -xi, genpareto c = xi).  xi and loc must\n"
+    "be finite and scale positive and finite, else NaN; any NaN argument, NaN;\n"
+    "outside the support, the limits; at a negative shape's end the density's\n"
+    "limit.  float32 input gives float32, computed in float64 and rounded once.";
+
+const char gev_hazard_doc[] =
+    "Hazard, the density over the upper tail of the generalized extreme-value distribution,\n"
+    "F(x) = exp(-(1 + xi z)**(-1/xi)), exp(-exp(-z)) at xi = 0, z = (x - loc)/scale.\n"
+    "\n"
+    "Parameters\n"
+    "----------\n"
+    "x1 : array_like\n"
+    "    x, the points.\n"
+    "x2, x3, x4 : array_like\n"
+    "    xi, loc and scale: the shape, as Coles and evd take it; the location; the scale.\n"
+    "\n"
+    "Within an ulp of the exact value for every shape, xi = 0 and the\n"
+    "subnormals included (continuous through 0), and the support's end\n"
+    "loc - scale/xi resolved to the last double.  The shape is Coles' and evd's\n"
+    "(scipy.stats' genextreme has c = -xi, genpareto c = xi).  xi and loc must\n"
+    "be finite and scale positive and finite, else NaN; any NaN argument, NaN;\n"
+    "outside the support, the limits; at a negative shape's end the density's\n"
+    "limit.  float32 input gives float32, computed in float64 and rounded once.";
+
+const char gev_log_hazard_doc[] =
+    "Log of the hazard of the generalized extreme-value distribution,\n"
+    "F(x) = exp(-(1 + xi z)**(-1/xi)), exp(-exp(-z)) at xi = 0, z = (x - loc)/scale.\n"
+    "\n"
+    "Parameters\n"
+    "----------\n"
+    "x1 : array_like\n"
+    "    x, the points.\n"
     "x2, x3, x4 : array_like\n"
     "    xi, loc and scale: the shape, as Coles and evd take it; the location; the scale.\n"
     "\n"
@@ -883,6 +991,44 @@ const char gpd_isf_from_log_doc[] =
     "outside the support, the limits; at a negative shape's end the density's\n"
     "limit.  float32 input gives float32, computed in float64 and rounded once.";
 
+const char gpd_hazard_doc[] =
+    "Hazard, the density over the upper tail of the generalized Pareto distribution,\n"
+    "F(x) = 1 - (1 + xi z)**(-1/xi), 1 - exp(-z) at xi = 0, z = (x - loc)/scale.\n"
+    "\n"
+    "Parameters\n"
+    "----------\n"
+    "x1 : array_like\n"
+    "    x, the points.\n"
+    "x2, x3, x4 : array_like\n"
+    "    xi, loc and scale: the shape, as Coles and evd take it; the location; the scale.\n"
+    "\n"
+    "Within an ulp of the exact value for every shape, xi = 0 and the\n"
+    "subnormals included (continuous through 0), and the support's end\n"
+    "loc - scale/xi resolved to the last double.  The shape is Coles' and evd's\n"
+    "(scipy.stats' genextreme has c = -xi, genpareto c = xi).  xi and loc must\n"
+    "be finite and scale positive and finite, else NaN; any NaN argument, NaN;\n"
+    "outside the support, the limits; at a negative shape's end the density's\n"
+    "limit.  float32 input gives float32, computed in float64 and rounded once.";
+
+const char gpd_log_hazard_doc[] =
+    "Log of the hazard of the generalized Pareto distribution,\n"
+    "F(x) = 1 - (1 + xi z)**(-1/xi), 1 - exp(-z) at xi = 0, z = (x - loc)/scale.\n"
+    "\n"
+    "Parameters\n"
+    "----------\n"
+    "x1 : array_like\n"
+    "    x, the points.\n"
+    "x2, x3, x4 : array_like\n"
+    "    xi, loc and scale: the shape, as Coles and evd take it; the location; the scale.\n"
+    "\n"
+    "Within an ulp of the exact value for every shape, xi = 0 and the\n"
+    "subnormals included (continuous through 0), and the support's end\n"
+    "loc - scale/xi resolved to the last double.  The shape is Coles' and evd's\n"
+    "(scipy.stats' genextreme has c = -xi, genpareto c = xi).  xi and loc must\n"
+    "be finite and scale positive and finite, else NaN; any NaN argument, NaN;\n"
+    "outside the support, the limits; at a negative shape's end the density's\n"
+    "limit.  float32 input gives float32, computed in float64 and rounded once.";
+
 const char gpd_loginterval_doc[] =
     "Log of the probability of an interval, log(F(hi) - F(lo)), of the\n"
     "generalized Pareto distribution, F(x) = 1 - (1 + xi z)**(-1/xi), 1 - exp(-z) at xi = 0, z = (x - loc)/scale.\n"
@@ -918,6 +1064,9 @@ vorn_python::Ufunc dist_ufuncs[] = {
                gumbel2_ppf_from_log_doc),
     VORN_UFUNC("gumbel2_isf_from_log", vorn_python::gumbel2_loop<vorn::gumbel2::Function::isf_from_log>, 3,
                gumbel2_isf_from_log_doc),
+    VORN_UFUNC("gumbel2_hazard", vorn_python::gumbel2_loop<vorn::gumbel2::Function::hazard>, 3, gumbel2_hazard_doc),
+    VORN_UFUNC("gumbel2_loghazard", vorn_python::gumbel2_loop<vorn::gumbel2::Function::log_hazard>, 3,
+               gumbel2_log_hazard_doc),
     VORN_UFUNC("gumbel2_loginterval", vorn_python::gumbel2_interval_loop, 4, gumbel2_loginterval_doc),
     VORN_UFUNC("frechet_pdf", vorn_python::frechet_loop<vorn::frechet::Function::pdf>, 4, frechet_pdf_doc),
     VORN_UFUNC("frechet_logpdf", vorn_python::frechet_loop<vorn::frechet::Function::log_pdf>, 4, frechet_log_pdf_doc),
@@ -931,6 +1080,9 @@ vorn_python::Ufunc dist_ufuncs[] = {
                frechet_ppf_from_log_doc),
     VORN_UFUNC("frechet_isf_from_log", vorn_python::frechet_loop<vorn::frechet::Function::isf_from_log>, 4,
                frechet_isf_from_log_doc),
+    VORN_UFUNC("frechet_hazard", vorn_python::frechet_loop<vorn::frechet::Function::hazard>, 4, frechet_hazard_doc),
+    VORN_UFUNC("frechet_loghazard", vorn_python::frechet_loop<vorn::frechet::Function::log_hazard>, 4,
+               frechet_log_hazard_doc),
     VORN_UFUNC("frechet_loginterval", vorn_python::frechet_interval_loop, 5, frechet_loginterval_doc),
     VORN_UFUNC("gev_pdf", vorn_python::gev_loop<vorn::gev::Function::pdf>, 4, gev_pdf_doc),
     VORN_UFUNC("gev_logpdf", vorn_python::gev_loop<vorn::gev::Function::log_pdf>, 4, gev_log_pdf_doc),
@@ -942,6 +1094,8 @@ vorn_python::Ufunc dist_ufuncs[] = {
     VORN_UFUNC("gev_isf", vorn_python::gev_loop<vorn::gev::Function::isf>, 4, gev_isf_doc),
     VORN_UFUNC("gev_ppf_from_log", vorn_python::gev_loop<vorn::gev::Function::ppf_from_log>, 4, gev_ppf_from_log_doc),
     VORN_UFUNC("gev_isf_from_log", vorn_python::gev_loop<vorn::gev::Function::isf_from_log>, 4, gev_isf_from_log_doc),
+    VORN_UFUNC("gev_hazard", vorn_python::gev_loop<vorn::gev::Function::hazard>, 4, gev_hazard_doc),
+    VORN_UFUNC("gev_loghazard", vorn_python::gev_loop<vorn::gev::Function::log_hazard>, 4, gev_log_hazard_doc),
     VORN_UFUNC("gev_loginterval", vorn_python::gev_interval_loop, 5, gev_loginterval_doc),
     VORN_UFUNC("gpd_pdf", vorn_python::gpd_loop<vorn::gpd::Function::pdf>, 4, gpd_pdf_doc),
     VORN_UFUNC("gpd_logpdf", vorn_python::gpd_loop<vorn::gpd::Function::log_pdf>, 4, gpd_log_pdf_doc),
@@ -953,6 +1107,8 @@ vorn_python::Ufunc dist_ufuncs[] = {
     VORN_UFUNC("gpd_isf", vorn_python::gpd_loop<vorn::gpd::Function::isf>, 4, gpd_isf_doc),
     VORN_UFUNC("gpd_ppf_from_log", vorn_python::gpd_loop<vorn::gpd::Function::ppf_from_log>, 4, gpd_ppf_from_log_doc),
     VORN_UFUNC("gpd_isf_from_log", vorn_python::gpd_loop<vorn::gpd::Function::isf_from_log>, 4, gpd_isf_from_log_doc),
+    VORN_UFUNC("gpd_hazard", vorn_python::gpd_loop<vorn::gpd::Function::hazard>, 4, gpd_hazard_doc),
+    VORN_UFUNC("gpd_loghazard", vorn_python::gpd_loop<vorn::gpd::Function::log_hazard>, 4, gpd_log_hazard_doc),
     VORN_UFUNC("gpd_loginterval", vorn_python::gpd_interval_loop, 5, gpd_loginterval_doc),
 };
 
@@ -996,6 +1152,8 @@ const vorn_py_scalar kScalars[] = {
     {"dist", "gumbel2_isf", 3, erased<Arity3>(vorn::gumbel2::isf)},
     {"dist", "gumbel2_ppf_from_log", 3, erased<Arity3>(vorn::gumbel2::ppf_from_log)},
     {"dist", "gumbel2_isf_from_log", 3, erased<Arity3>(vorn::gumbel2::isf_from_log)},
+    {"dist", "gumbel2_hazard", 3, erased<Arity3>(vorn::gumbel2::hazard)},
+    {"dist", "gumbel2_loghazard", 3, erased<Arity3>(vorn::gumbel2::log_hazard)},
     {"dist", "gumbel2_loginterval", 4, erased<Arity4>(vorn::gumbel2::log_interval)},
     {"dist", "frechet_pdf", 4, erased<Arity4>(vorn::frechet::pdf)},
     {"dist", "frechet_logpdf", 4, erased<Arity4>(vorn::frechet::log_pdf)},
@@ -1007,6 +1165,8 @@ const vorn_py_scalar kScalars[] = {
     {"dist", "frechet_isf", 4, erased<Arity4>(vorn::frechet::isf)},
     {"dist", "frechet_ppf_from_log", 4, erased<Arity4>(vorn::frechet::ppf_from_log)},
     {"dist", "frechet_isf_from_log", 4, erased<Arity4>(vorn::frechet::isf_from_log)},
+    {"dist", "frechet_hazard", 4, erased<Arity4>(vorn::frechet::hazard)},
+    {"dist", "frechet_loghazard", 4, erased<Arity4>(vorn::frechet::log_hazard)},
     {"dist", "frechet_loginterval", 5, erased<Arity5>(vorn::frechet::log_interval)},
     {"dist", "gev_pdf", 4, erased<Arity4>(vorn::gev::pdf)},
     {"dist", "gev_logpdf", 4, erased<Arity4>(vorn::gev::log_pdf)},
@@ -1018,6 +1178,8 @@ const vorn_py_scalar kScalars[] = {
     {"dist", "gev_isf", 4, erased<Arity4>(vorn::gev::isf)},
     {"dist", "gev_ppf_from_log", 4, erased<Arity4>(vorn::gev::ppf_from_log)},
     {"dist", "gev_isf_from_log", 4, erased<Arity4>(vorn::gev::isf_from_log)},
+    {"dist", "gev_hazard", 4, erased<Arity4>(vorn::gev::hazard)},
+    {"dist", "gev_loghazard", 4, erased<Arity4>(vorn::gev::log_hazard)},
     {"dist", "gev_loginterval", 5, erased<Arity5>(vorn::gev::log_interval)},
     {"dist", "gpd_pdf", 4, erased<Arity4>(vorn::gpd::pdf)},
     {"dist", "gpd_logpdf", 4, erased<Arity4>(vorn::gpd::log_pdf)},
@@ -1029,6 +1191,8 @@ const vorn_py_scalar kScalars[] = {
     {"dist", "gpd_isf", 4, erased<Arity4>(vorn::gpd::isf)},
     {"dist", "gpd_ppf_from_log", 4, erased<Arity4>(vorn::gpd::ppf_from_log)},
     {"dist", "gpd_isf_from_log", 4, erased<Arity4>(vorn::gpd::isf_from_log)},
+    {"dist", "gpd_hazard", 4, erased<Arity4>(vorn::gpd::hazard)},
+    {"dist", "gpd_loghazard", 4, erased<Arity4>(vorn::gpd::log_hazard)},
     {"dist", "gpd_loginterval", 5, erased<Arity5>(vorn::gpd::log_interval)},
 };
 #  endif

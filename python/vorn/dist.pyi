@@ -374,6 +374,8 @@ gumbel2_ppf: _Gumbel2Ufunc
 gumbel2_isf: _Gumbel2Ufunc
 gumbel2_ppf_from_log: _Gumbel2Ufunc
 gumbel2_isf_from_log: _Gumbel2Ufunc
+gumbel2_hazard: _Gumbel2Ufunc
+gumbel2_loghazard: _Gumbel2Ufunc
 gumbel2_loginterval: _IntervalUfunc  # f(lo, hi, a, b)
 frechet_pdf: _FrechetUfunc
 frechet_logpdf: _FrechetUfunc
@@ -385,6 +387,8 @@ frechet_ppf: _FrechetUfunc
 frechet_isf: _FrechetUfunc
 frechet_ppf_from_log: _FrechetUfunc
 frechet_isf_from_log: _FrechetUfunc
+frechet_hazard: _FrechetUfunc
+frechet_loghazard: _FrechetUfunc
 frechet_loginterval: _IntervalUfunc  # f(lo, hi, c, loc, scale)
 gev_pdf: _GevUfunc
 gev_logpdf: _GevUfunc
@@ -396,6 +400,8 @@ gev_ppf: _GevUfunc
 gev_isf: _GevUfunc
 gev_ppf_from_log: _GevUfunc
 gev_isf_from_log: _GevUfunc
+gev_hazard: _GevUfunc
+gev_loghazard: _GevUfunc
 gev_loginterval: _IntervalUfunc  # f(lo, hi, xi, loc, scale)
 gpd_pdf: _GpdUfunc
 gpd_logpdf: _GpdUfunc
@@ -407,6 +413,8 @@ gpd_ppf: _GpdUfunc
 gpd_isf: _GpdUfunc
 gpd_ppf_from_log: _GpdUfunc
 gpd_isf_from_log: _GpdUfunc
+gpd_hazard: _GpdUfunc
+gpd_loghazard: _GpdUfunc
 gpd_loginterval: _IntervalUfunc  # f(lo, hi, xi, loc, scale)
 
 __pyx_capi__: dict[str, object]

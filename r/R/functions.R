@@ -15,6 +15,10 @@ qgumbel2 <- function(p, a, b, lower.tail = TRUE, log.p = FALSE) {
     .Call(C_vorn_evaluate, 0L, c(7L, 9L, 6L, 8L), p, list(a, b), list(lower.tail = lower.tail, log.p = log.p))
 }
 
+hgumbel2 <- function(x, a, b, log = FALSE) {
+    .Call(C_vorn_evaluate, 0L, c(10L, 11L), x, list(a, b), list(log = log))
+}
+
 rgumbel2 <- function(n, a, b) {
     .Call(C_vorn_random, 0L, 6L, n, list(a, b))
 }
@@ -37,6 +41,10 @@ pfrechet <- function(q, loc = 0, scale = 1, shape = 1, lower.tail = TRUE, log.p 
 qfrechet <- function(p, loc = 0, scale = 1, shape = 1, lower.tail = TRUE, log.p = FALSE) {
     .Call(C_vorn_evaluate, 1L, c(7L, 9L, 6L, 8L), p, list(loc, scale, shape),
           list(lower.tail = lower.tail, log.p = log.p))
+}
+
+hfrechet <- function(x, loc = 0, scale = 1, shape = 1, log = FALSE) {
+    .Call(C_vorn_evaluate, 1L, c(10L, 11L), x, list(loc, scale, shape), list(log = log))
 }
 
 rfrechet <- function(n, loc = 0, scale = 1, shape = 1) {
@@ -63,6 +71,10 @@ qgev <- function(p, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FA
           list(lower.tail = lower.tail, log.p = log.p))
 }
 
+hgev <- function(x, loc = 0, scale = 1, shape = 0, log = FALSE) {
+    .Call(C_vorn_evaluate, 2L, c(10L, 11L), x, list(loc, scale, shape), list(log = log))
+}
+
 rgev <- function(n, loc = 0, scale = 1, shape = 0) {
     .Call(C_vorn_random, 2L, 6L, n, list(loc, scale, shape))
 }
@@ -85,6 +97,10 @@ pgpd <- function(q, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FA
 qgpd <- function(p, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE) {
     .Call(C_vorn_evaluate, 3L, c(7L, 9L, 6L, 8L), p, list(loc, scale, shape),
           list(lower.tail = lower.tail, log.p = log.p))
+}
+
+hgpd <- function(x, loc = 0, scale = 1, shape = 0, log = FALSE) {
+    .Call(C_vorn_evaluate, 3L, c(10L, 11L), x, list(loc, scale, shape), list(log = log))
 }
 
 rgpd <- function(n, loc = 0, scale = 1, shape = 0) {

@@ -2,6 +2,7 @@
 \alias{dfrechet}
 \alias{pfrechet}
 \alias{qfrechet}
+\alias{hfrechet}
 \alias{rfrechet}
 \title{The Frechet Distribution}
 \description{
@@ -15,6 +16,7 @@
 dfrechet(x, loc = 0, scale = 1, shape = 1, log = FALSE)
 pfrechet(q, loc = 0, scale = 1, shape = 1, lower.tail = TRUE, log.p = FALSE)
 qfrechet(p, loc = 0, scale = 1, shape = 1, lower.tail = TRUE, log.p = FALSE)
+hfrechet(x, loc = 0, scale = 1, shape = 1, log = FALSE)
 rfrechet(n, loc = 0, scale = 1, shape = 1)
 }
 \arguments{
@@ -25,7 +27,7 @@ rfrechet(n, loc = 0, scale = 1, shape = 1)
   \item{loc, scale, shape}{vectors of the location, the scale
     (\eqn{\sigma > 0}{scale > 0}) and the shape (\eqn{\alpha > 0}{shape >
     0}), with finite values.}
-  \item{log, log.p}{logical; if \code{TRUE}, densities and probabilities
+  \item{log, log.p}{logical; if \code{TRUE}, densities, hazards and probabilities
     are given as their logarithms.}
   \item{lower.tail}{logical; if \code{TRUE} (the default), probabilities
     are \eqn{P[X \le x]}{P[X <= x]}, otherwise \eqn{P[X > x]}.}
@@ -55,8 +57,13 @@ rfrechet(n, loc = 0, scale = 1, shape = 1)
 }
 \value{
   \code{dfrechet} gives the density, \code{pfrechet} the distribution
-  function, \code{qfrechet} the quantile function and \code{rfrechet}
-  random deviates.
+  function, \code{qfrechet} the quantile function, \code{hfrechet} the
+  hazard \eqn{f / (1 - F)} and \code{rfrechet} random deviates.  The
+  hazard is \eqn{q u / (e^u - 1)}{q u / (exp(u) - 1)} with \eqn{u = -\log
+  F}{u = -log F} and \eqn{q = c / (x - loc)}, its log \eqn{\log q -
+  \log(\mathrm{expm1}(u) / u)}{log q - log(expm1(u) / u)}, so that it keeps
+  its digits where the difference of the log density and the log upper
+  tail would cancel.
 }
 \seealso{
   \code{\link{dgumbel2}}.

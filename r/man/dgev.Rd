@@ -2,11 +2,13 @@
 \alias{dgev}
 \alias{pgev}
 \alias{qgev}
+\alias{hgev}
 \alias{rgev}
 \alias{pgev_interval}
 \alias{dgpd}
 \alias{pgpd}
 \alias{qgpd}
+\alias{hgpd}
 \alias{rgpd}
 \alias{pgpd_interval}
 \title{The Generalized Extreme-Value and Generalized Pareto Distributions}
@@ -27,11 +29,13 @@
 dgev(x, loc = 0, scale = 1, shape = 0, log = FALSE)
 pgev(q, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE)
 qgev(p, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE)
+hgev(x, loc = 0, scale = 1, shape = 0, log = FALSE)
 rgev(n, loc = 0, scale = 1, shape = 0)
 pgev_interval(lower, upper, loc = 0, scale = 1, shape = 0, log.p = FALSE)
 dgpd(x, loc = 0, scale = 1, shape = 0, log = FALSE)
 pgpd(q, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE)
 qgpd(p, loc = 0, scale = 1, shape = 0, lower.tail = TRUE, log.p = FALSE)
+hgpd(x, loc = 0, scale = 1, shape = 0, log = FALSE)
 rgpd(n, loc = 0, scale = 1, shape = 0)
 pgpd_interval(lower, upper, loc = 0, scale = 1, shape = 0, log.p = FALSE)
 }
@@ -43,7 +47,7 @@ pgpd_interval(lower, upper, loc = 0, scale = 1, shape = 0, log.p = FALSE)
   \item{lower, upper}{the ends of the intervals \eqn{(lower, upper]}.}
   \item{loc, scale, shape}{vectors of the location (finite), the scale
     (positive and finite) and the shape (finite).}
-  \item{log, log.p}{logical; if \code{TRUE}, densities and probabilities
+  \item{log, log.p}{logical; if \code{TRUE}, densities, hazards and probabilities
     are given as their logarithms.}
   \item{lower.tail}{logical; if \code{TRUE} (the default), probabilities
     are \eqn{P[X \le x]}{P[X <= x]}, otherwise \eqn{P[X > x]}.}
@@ -79,8 +83,15 @@ pgpd_interval(lower, upper, loc = 0, scale = 1, shape = 0, log.p = FALSE)
 \value{
   \code{dgev} and \code{dgpd} give the density, \code{pgev} and
   \code{pgpd} the distribution function, \code{qgev} and \code{qgpd} the
-  quantile function, \code{rgev} and \code{rgpd} random deviates, and the
-  \code{_interval} functions the probabilities of the intervals.
+  quantile function, \code{hgev} and \code{hgpd} the hazard \eqn{f / (1 -
+  F)}, \code{rgev} and \code{rgpd} random deviates, and the
+  \code{_interval} functions the probabilities of the intervals.  The
+  GPD's hazard is \eqn{1 / (\sigma + \xi (x - \mu))}{1 / (scale + shape (x
+  - loc))}, the GEV's \eqn{u / (\sigma (e^u - 1))}{u / (sigma (exp(u) -
+  1))} with \eqn{u = -\log F}{u = -log F}, taken without the cancellation
+  of the log density and the log upper tail; at and beyond a negative
+  shape's end the hazard is \code{Inf}, and at \code{x = Inf} 0 for a
+  positive shape and \code{1/scale} at shape 0.
 }
 \seealso{
   \code{\link{dfrechet}}, the GEV of a positive shape.

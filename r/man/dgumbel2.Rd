@@ -2,6 +2,7 @@
 \alias{dgumbel2}
 \alias{pgumbel2}
 \alias{qgumbel2}
+\alias{hgumbel2}
 \alias{rgumbel2}
 \title{The Type-2 Gumbel Distribution}
 \description{
@@ -16,6 +17,7 @@
 dgumbel2(x, a, b, log = FALSE)
 pgumbel2(q, a, b, lower.tail = TRUE, log.p = FALSE)
 qgumbel2(p, a, b, lower.tail = TRUE, log.p = FALSE)
+hgumbel2(x, a, b, log = FALSE)
 rgumbel2(n, a, b)
 }
 \arguments{
@@ -26,7 +28,7 @@ rgumbel2(n, a, b)
   \item{a}{vector of shapes, \eqn{a > 0}: the Frechet shape.}
   \item{b}{vector of factors, \eqn{b > 0}: \eqn{b = s^a}{b = s^a} for the
     Frechet scale \eqn{s}.}
-  \item{log, log.p}{logical; if \code{TRUE}, densities and probabilities
+  \item{log, log.p}{logical; if \code{TRUE}, densities, hazards and probabilities
     are given as their logarithms.}
   \item{lower.tail}{logical; if \code{TRUE} (the default), probabilities
     are \eqn{P[X \le x]}{P[X <= x]}, otherwise \eqn{P[X > x]}.}
@@ -69,8 +71,10 @@ rgumbel2(n, a, b)
 }
 \value{
   \code{dgumbel2} gives the density, \code{pgumbel2} the distribution
-  function, \code{qgumbel2} the quantile function and \code{rgumbel2}
-  random deviates.  The length of the result is that of the longest
+  function, \code{qgumbel2} the quantile function, \code{hgumbel2} the
+  hazard \eqn{f / (1 - P)} (\eqn{a u / (x (e^u - 1))}{a u / (x (exp(u) -
+  1))} with \eqn{u = b x^{-a}}{u = b x^-a}, taken without cancellation) and
+  \code{rgumbel2} random deviates.  The length of the result is that of the longest
   numeric argument (\code{n} for \code{rgumbel2}).
 }
 \note{

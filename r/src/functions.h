@@ -5,7 +5,7 @@
 
 /* The kernels' functions (arrays.h), numbered as vorn::dist::Kind: the
  * R functions of R/functions.R pass theirs. */
-#define VORN_R_FUNCTIONS 10
+#define VORN_R_FUNCTIONS 12
 
 /* A family: its name, the number of its parameters, and for each parameter
  * in the kernels' order, its place among R's arguments. */

@@ -79,3 +79,19 @@ a <- rgev(5, 1, 2, 0.1)
 set.seed(3)
 expect_identical(a, qgev(runif(5), 1, 2, 0.1))
 expect_identical(length(rgpd(c(1, 2, 3))), 3L)
+
+# The hazard: the density over the upper tail, its log without their
+# cancellation, and its limits.
+x <- c(0.2, 1, 3)
+for (shape in c(-0.3, 0, 0.4)) {
+    expect_equal(hgev(x, 1, 2, shape), dgev(x, 1, 2, shape) / pgev(x, 1, 2, shape, lower.tail = FALSE),
+                 tolerance = 1e-14)
+    expect_equal(hgpd(x, 0, 2, shape, log = TRUE), log(1 / (2 + shape * x)), tolerance = 1e-14)
+}
+expect_identical(hgev(c(Inf, Inf, Inf), shape = c(0.5, 0, -0.5), scale = 2), c(0, 0.5, Inf))
+expect_identical(hgpd(-1, shape = 0.1), 0)
+expect_identical(hgumbel2(c(0, Inf), 2, 1), c(0, 0))
+# Far in the upper tail, where dgev(log = TRUE) - pgev(lower.tail = FALSE,
+# log.p = TRUE) has no digits left: the Gumbel's log hazard is -e^-z / 2.
+expect_equal(hgev(40, log = TRUE), -exp(-40) / 2, tolerance = 1e-14)
+expect_error(hgev(1, log = NA))

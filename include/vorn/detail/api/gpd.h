@@ -72,6 +72,18 @@ inline double isf_from_log(double log_q, double xi, double loc, double s) noexce
     return dist::point<dist::kGpd>(dist::kIsfFromLog, v);
 }
 
+// Hazard, the density over the upper tail.
+inline double hazard(double x, double xi, double loc, double s) noexcept {
+    const double v[] = {x, xi, loc, s};
+    return dist::point<dist::kGpd>(dist::kHazard, v);
+}
+
+// Log of the hazard.
+inline double log_hazard(double x, double xi, double loc, double s) noexcept {
+    const double v[] = {x, xi, loc, s};
+    return dist::point<dist::kGpd>(dist::kLogHazard, v);
+}
+
 // log(F(hi) - F(lo)), the log of the probability of (lo, hi]: accurate
 // where both ends lie far in one tail.
 inline double log_interval(double lo, double hi, double xi, double loc, double s) noexcept {
@@ -98,7 +110,20 @@ inline void log_interval(std::ptrdiff_t n, const double* lo, const double* hi, c
 }
 
 // The functions of the array forms.
-enum class Function { pdf, log_pdf, cdf, sf, log_cdf, log_sf, ppf, isf, ppf_from_log, isf_from_log };
+enum class Function {
+    pdf,
+    log_pdf,
+    cdf,
+    sf,
+    log_cdf,
+    log_sf,
+    ppf,
+    isf,
+    ppf_from_log,
+    isf_from_log,
+    hazard,
+    log_hazard
+};
 
 namespace detail {
 // The kernels' function of an array form (-1: one of the formula's).
@@ -114,6 +139,8 @@ constexpr int kind_of(Function f) noexcept {
         case Function::isf: return dist::kIsf;
         case Function::ppf_from_log: return dist::kPpfFromLog;
         case Function::isf_from_log: return dist::kIsfFromLog;
+        case Function::hazard: return dist::kHazard;
+        case Function::log_hazard: return dist::kLogHazard;
     }
     return -1;
 }

@@ -71,6 +71,18 @@ inline double isf_from_log(double log_q, double a, double b) noexcept {
     return dist::point<dist::kGumbel2>(dist::kIsfFromLog, v);
 }
 
+// Hazard, the density over the upper tail.
+inline double hazard(double x, double a, double b) noexcept {
+    const double v[] = {x, a, b};
+    return dist::point<dist::kGumbel2>(dist::kHazard, v);
+}
+
+// Log of the hazard.
+inline double log_hazard(double x, double a, double b) noexcept {
+    const double v[] = {x, a, b};
+    return dist::point<dist::kGumbel2>(dist::kLogHazard, v);
+}
+
 // log(F(hi) - F(lo)), the log of the probability of (lo, hi]: accurate
 // where both ends lie far in one tail.
 inline double log_interval(double lo, double hi, double a, double b) noexcept {
@@ -110,7 +122,9 @@ enum class Function {
     ppf,
     isf,
     ppf_from_log,
-    isf_from_log
+    isf_from_log,
+    hazard,
+    log_hazard
 };
 
 namespace detail {
@@ -131,6 +145,8 @@ constexpr int kind_of(Function f) noexcept {
         case Function::isf: return dist::kIsf;
         case Function::ppf_from_log: return dist::kPpfFromLog;
         case Function::isf_from_log: return dist::kIsfFromLog;
+        case Function::hazard: return dist::kHazard;
+        case Function::log_hazard: return dist::kLogHazard;
     }
     return -1;
 }

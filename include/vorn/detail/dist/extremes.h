@@ -266,6 +266,42 @@ inline double end_density(int kind, double xi, double sc, int* flags) noexcept {
     return zero ? -kInf : kInf;
 }
 
+// 1/sigma as m 2^k.
+inline s::Scaled reciprocal_of(const s::Scaled& sigma) noexcept {
+    return s::normalized(s::dd_div(s::D{1.0, 0.0}, sigma.m), -sigma.k);
+}
+
+// -log sigma = -log s - log1p(xi z) as a pair, with log1p(xi z) the
+// point's own (relative to itself where sigma is near s, which log sigma
+// taken whole would not be).
+inline s::D minus_log_sigma(const EvPoint& p, double sc) noexcept {
+    return s::dd_neg(s::dd_add(s::log_dd(sc), pair_of(p.l)));
+}
+
+// The GPD's hazard h = 1/sigma, or its log.
+inline double hazard_of_sigma(int kind, const EvPoint& p, double sc) noexcept {
+    if (kind == kHazard) {
+        const s::Scaled r = reciprocal_of(p.sigma);
+        return s::round_scaled(r.m, r.k);
+    }
+    return s::dd_value(minus_log_sigma(p, sc));
+}
+
+// The hazard's limit above the support, and at x = +inf: +inf beyond a
+// negative shape's end (where the upper tail has none left), 1/s at xi = 0
+// (the exponential tail's), 0 for a positive shape.
+inline double hazard_above(int kind, double xi, double sc, int* flags) noexcept {
+    if (xi < 0.0) {
+        return kInf;
+    }
+    if (xi > 0.0) {
+        return kKindInfo[kind].at_infinity;
+    }
+    const double v = kind == kHazard ? s::div(1.0, sc) : -s::dd_value(s::log_dd(sc));
+    *flags = flags_of(v);
+    return v;
+}
+
 inline double limit_of(int kind, int place) noexcept {
     return place == kBelow ? kKindInfo[kind].below : kKindInfo[kind].at_infinity;
 }
@@ -308,6 +344,10 @@ inline double gev_inside(int kind, const EvPoint& p, double xi, double sc) noexc
         return kind == kPdf ? exp_rounded(lp) : s::dd_value(lp);
     }
     const s::D t = s::dd_neg(pair_of(p.y));
+    if (is_hazard(kind)) {
+        // f = u e^-u / sigma with u = e^-y: log q = -log sigma.
+        return hazard_from_tails(kind, t, s::one_scaled(), reciprocal_of(p.sigma), minus_log_sigma(p, sc));
+    }
     return from_tails(kind, t, s::one_scaled(), s::one_scaled(), [] { return s::dd_zero(); });
 }
 
@@ -331,10 +371,17 @@ inline double gev_at(int kind, const EvPoint& p, double xi, double sc, int* flag
         }
         case kAtEnd:
             if (xi < 0.0) {
+                if (is_hazard(kind)) {
+                    return kInf;
+                }
                 return is_density(kind) ? end_density(kind, xi, sc, flags) : kKindInfo[kind].at_infinity;
             }
             return kKindInfo[kind].below;
-        default: return limit_of(kind, p.place);
+        default:
+            if (p.place == kAbove && is_hazard(kind)) {
+                return hazard_above(kind, xi, sc, flags);
+            }
+            return limit_of(kind, p.place);
     }
 }
 
@@ -358,6 +405,8 @@ inline double gpd_inside(int kind, const EvPoint& p, double xi, double sc) noexc
             case kSf:
             case kLogCdf:
             case kLogSf: return kKindInfo[kind].below;
+            case kHazard:
+            case kLogHazard: return hazard_of_sigma(kind, p, sc);
             case kPpf:
             case kIsf:
             case kPpfFromLog:
@@ -369,6 +418,9 @@ inline double gpd_inside(int kind, const EvPoint& p, double xi, double sc) noexc
         const s::D lp = minus_log_sigma_minus_y(p, xi, sc);
         return kind == kPdf ? exp_rounded(lp) : s::dd_value(lp);
     }
+    if (is_hazard(kind)) {
+        return hazard_of_sigma(kind, p, sc);
+    }
     const s::Tails t = gpd_tails(p.y);
     switch (static_cast<Kind>(kind)) {
         case kCdf: return s::sf_of(t);
@@ -377,6 +429,8 @@ inline double gpd_inside(int kind, const EvPoint& p, double xi, double sc) noexc
         case kLogSf: return s::log_cdf_of(t);
         case kPdf:
         case kLogPdf:
+        case kHazard:
+        case kLogHazard:
         case kPpf:
         case kIsf:
         case kPpfFromLog:
@@ -393,7 +447,7 @@ inline double gpd_at(int kind, const EvPoint& p, double xi, double sc, int* flag
                 return kKindInfo[kind].below;  // x < loc
             }
             const double v = gpd_inside(kind, p, xi, sc);
-            if (!(p.z.m.hi == 0.0 && !is_density(kind))) {
+            if (!(p.z.m.hi == 0.0 && !is_density(kind) && !is_hazard(kind))) {
                 *flags = flags_of(v);
             }
             return v;
@@ -402,8 +456,15 @@ inline double gpd_at(int kind, const EvPoint& p, double xi, double sc, int* flag
             if (xi > 0.0) {
                 return kKindInfo[kind].below;  // the GEV's end, below loc
             }
+            if (is_hazard(kind)) {
+                return kInf;
+            }
             return is_density(kind) ? end_density(kind, xi, sc, flags) : kKindInfo[kind].at_infinity;
-        default: return limit_of(kind, p.place);
+        default:
+            if (p.place == kAbove && is_hazard(kind)) {
+                return hazard_above(kind, xi, sc, flags);
+            }
+            return limit_of(kind, p.place);
     }
 }
 

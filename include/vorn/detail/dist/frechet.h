@@ -77,8 +77,34 @@ inline s::D minus_shape_times(s::D l, double c) noexcept {
     return s::dd_neg(s::fast_two_sum(p.hi, p.lo + c * l.lo));
 }
 
-// The tails and the density at a point of the support, from the exponent
-// t (u = factor e^t), q = a/x (or c/(x - loc)) and log b.
+// The functions that need q = a/x (or c/(x - loc), 1/sigma): the density
+// is q u e^-u, the hazard q u / (e^u - 1).
+inline bool uses_q(int kind) noexcept {
+    return is_density(kind) || is_hazard(kind);
+}
+
+// log h = log q - R(u) where u is below 2^-968, beyond the pairs' range:
+// R = u/2 (its next term is below 2^-1000 of it), summed once with log q.
+inline double log_hazard_tiny(const s::Scaled& u, s::D log_q) noexcept;
+
+// The hazard or its log from the exponent t (u = factor e^t), q and log q.
+inline double hazard_from_tails(int kind, s::D t, const s::Scaled& factor, const s::Scaled& q, s::D log_q) noexcept {
+    if (!finite(t.hi)) {
+        const bool none = t.hi < 0.0;  // u = 0: h = q; u = +inf: h = 0
+        if (kind == kHazard) {
+            return none ? s::round_scaled(q.m, q.k) : 0.0;
+        }
+        return none ? s::dd_value(log_q) : -kInf;
+    }
+    const s::Tails tails = s::tails_from_exponent(t, factor);
+    if (kind == kHazard) {
+        return s::hazard_of(tails, log_q);
+    }
+    return tails.u.k < -968.0 ? log_hazard_tiny(tails.u, log_q) : s::log_hazard_of(tails, log_q);
+}
+
+// The tails, the density and the hazard at a point of the support, from
+// the exponent t (u = factor e^t), q = a/x (or c/(x - loc)) and log b.
 template <class LogB>
 inline double from_tails(int kind, s::D t, const s::Scaled& factor, const s::Scaled& q, LogB log_b) noexcept {
     if (!finite(t.hi)) {
@@ -92,6 +118,8 @@ inline double from_tails(int kind, s::D t, const s::Scaled& factor, const s::Sca
             case kSf: return none ? 0.0 : 1.0;
             case kLogCdf: return none ? -0.0 : -kInf;
             case kLogSf: return none ? -kInf : -0.0;
+            case kHazard:
+            case kLogHazard: return hazard_from_tails(kind, t, factor, q, s::log_scaled(q));
             case kPpf:
             case kIsf:
             case kPpfFromLog:
@@ -107,6 +135,8 @@ inline double from_tails(int kind, s::D t, const s::Scaled& factor, const s::Sca
         case kSf: return s::sf_of(tails);
         case kLogCdf: return s::log_cdf_of(tails);
         case kLogSf: return s::log_sf_of(tails, log_b);
+        case kHazard:
+        case kLogHazard: return hazard_from_tails(kind, t, factor, q, s::log_scaled(q));
         case kPpf:
         case kIsf:
         case kPpfFromLog:
@@ -120,7 +150,7 @@ inline double from_tails(int kind, s::D t, const s::Scaled& factor, const s::Sca
 inline double gumbel2_inside(int kind, double x, double a, double b) noexcept {
     const s::D l = s::log_dd(x);
     const s::D t = minus_shape_times(l, a);
-    const s::Scaled q = is_density(kind) ? quotient_any(a, s::dd(x)) : s::one_scaled();
+    const s::Scaled q = uses_q(kind) ? quotient_any(a, s::dd(x)) : s::one_scaled();
     return from_tails(kind, t, scaled_any(b), q, [b] { return s::log_dd(b); });
 }
 
@@ -165,7 +195,9 @@ inline s::Scaled w_of(int kind, double v) noexcept {
         case kCdf:
         case kSf:
         case kLogCdf:
-        case kLogSf: break;
+        case kLogSf:
+        case kHazard:
+        case kLogHazard: break;
     }
     return s::Scaled{s::D{kNaN, 0.0}, 0.0};
 }
@@ -249,12 +281,12 @@ inline double frechet_inside(int kind, double x, double c, double loc, double sc
     s::Scaled d;
     if (finite(dd.hi) && sc >= 0x1p-1022 && z.hi > 0x1p-960 && z.hi < 0x1p1000) {
         l = s::log_dd(z);
-        d = is_density(kind) ? scaled_any(dd) : s::one_scaled();
+        d = uses_q(kind) ? scaled_any(dd) : s::one_scaled();
     } else {
         l = frechet_log_z_apart(x, loc, sc, &d);
     }
     s::Scaled q = s::one_scaled();
-    if (is_density(kind)) {
+    if (uses_q(kind)) {
         const s::Scaled sc_ = scaled_any(c);
         q = s::normalized(s::dd_div(sc_.m, d.m), sc_.k - d.k);
     }
@@ -311,6 +343,10 @@ inline double add_scaled(s::D m1, double k1, s::D m2, double k2) noexcept {
     }
     const int es = exponent_int(sum.hi);
     return s::round_scaled(s::D{scale2(sum.hi, -es), scale2(sum.lo, -es)}, t + es);
+}
+
+inline double log_hazard_tiny(const s::Scaled& u, s::D log_q) noexcept {
+    return add_scaled(log_q, 0.0, s::D{-0.5 * u.m.hi, -0.5 * u.m.lo}, u.k);
 }
 
 inline double frechet_quantile(int kind, double p, double c, double loc, double sc) noexcept {

@@ -17,8 +17,21 @@ inline constexpr int kFamilies = 4;
 // The inputs of a family's functions: the point and the parameters.
 inline constexpr std::size_t kArity[kFamilies] = {3, 4, 4, 4};
 
-enum Kind : int { kPdf, kLogPdf, kCdf, kSf, kLogCdf, kLogSf, kPpf, kIsf, kPpfFromLog, kIsfFromLog };
-inline constexpr int kKinds = 10;
+enum Kind : int {
+    kPdf,
+    kLogPdf,
+    kCdf,
+    kSf,
+    kLogCdf,
+    kLogSf,
+    kPpf,
+    kIsf,
+    kPpfFromLog,
+    kIsfFromLog,
+    kHazard,
+    kLogHazard
+};
+inline constexpr int kKinds = 12;
 
 enum class Result : int { density, probability, quantile, hazard };
 enum class Tail : int { none, lower, upper };
@@ -48,6 +61,8 @@ inline constexpr KindInfo kKindInfo[kKinds] = {
     {"isf", "isf", Result::quantile, Tail::upper, false, kNaN, kNaN},
     {"ppf_from_log", "ppf_from_log", Result::quantile, Tail::lower, true, kNaN, kNaN},
     {"isf_from_log", "isf_from_log", Result::quantile, Tail::upper, true, kNaN, kNaN},
+    {"hazard", "hazard", Result::hazard, Tail::none, false, 0.0, 0.0},
+    {"log_hazard", "loghazard", Result::hazard, Tail::none, true, -kInf, -kInf},
 };
 
 constexpr bool is_quantile(int kind) noexcept {
@@ -88,7 +103,9 @@ constexpr int other_tail(int kind) noexcept {
   X(ppf, kPpf)                 \
   X(isf, kIsf)                 \
   X(ppf_from_log, kPpfFromLog) \
-  X(isf_from_log, kIsfFromLog)
+  X(isf_from_log, kIsfFromLog) \
+  X(hazard, kHazard)           \
+  X(log_hazard, kLogHazard)
 #define VORN_DIST_FAMILIES(X) \
   X(gumbel2, kGumbel2)        \
   X(frechet, kFrechet)        \
