@@ -111,6 +111,7 @@ def kernel_table(functions, families):
 
 #include "../abi.h"
 
+VORN_HEADER_PUSH
 namespace vorn {{
 inline namespace VORN_ABI {{
 namespace dist {{
@@ -180,6 +181,7 @@ constexpr int other_tail(int kind) noexcept {{
 }}  // namespace dist
 }}  // namespace VORN_ABI
 }}  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_DIST_TABLE_H
 """
@@ -203,6 +205,7 @@ def cpp_api(fam, functions):
 
 #include "../dist/dispatch.h"
 
+VORN_HEADER_PUSH
 namespace vorn {{
 inline namespace VORN_ABI {{
 namespace {name} {{
@@ -297,6 +300,7 @@ inline void apply(std::ptrdiff_t n, const double* x, {contiguous_params}, double
 {ns_close}}}  // namespace {name}
 }}  // namespace VORN_ABI
 }}  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // {guard}
 """)

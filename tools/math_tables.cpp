@@ -192,15 +192,16 @@ int main(int argc, char** argv) {
         std::perror(argv[1]);
         return 1;
     }
-    std::fprintf(f,
-                 "// The constants of vorn's elementary functions (detail/arith/), written by\n"
-                 "// tools/math_tables.cpp with MPFR: do not edit.  Each value is the exact\n"
-                 "// one as a sum of doubles, each part the correct rounding of what the\n"
-                 "// parts before it leave.\n"
-                 "#ifndef VORN_DETAIL_ARITH_TABLES_H\n"
-                 "#define VORN_DETAIL_ARITH_TABLES_H\n\n"
-                 "#include \"../abi.h\"\n\n"
-                 "namespace vorn {\ninline namespace VORN_ABI {\nnamespace math {\n\n// clang-format off\n");
+    std::fprintf(
+        f,
+        "// The constants of vorn's elementary functions (detail/arith/), written by\n"
+        "// tools/math_tables.cpp with MPFR: do not edit.  Each value is the exact\n"
+        "// one as a sum of doubles, each part the correct rounding of what the\n"
+        "// parts before it leave.\n"
+        "#ifndef VORN_DETAIL_ARITH_TABLES_H\n"
+        "#define VORN_DETAIL_ARITH_TABLES_H\n\n"
+        "#include \"../abi.h\"\n\n"
+        "VORN_HEADER_PUSH\nnamespace vorn {\ninline namespace VORN_ABI {\nnamespace math {\n\n// clang-format off\n");
 
     // log: c_i and -log(c_i), four doubles an entry (gathered by index).
     std::fprintf(f,
@@ -290,10 +291,10 @@ int main(int argc, char** argv) {
         split(v.v, 3, 53, p);
         std::fprintf(f, "    {%s, %s, %s},\n", hex(p[0]).c_str(), hex(p[1]).c_str(), hex(p[2]).c_str());
     }
-    std::fprintf(
-        f,
-        "};\n// clang-format on\n\n}  // namespace math\n}  // namespace VORN_ABI\n}  // namespace vorn\n\n#endif  // "
-        "VORN_DETAIL_ARITH_TABLES_H\n");
+    std::fprintf(f,
+                 "};\n// clang-format on\n\n}  // namespace math\n}  // namespace VORN_ABI\n}  // namespace "
+                 "vorn\nVORN_HEADER_POP\n\n#endif  // "
+                 "VORN_DETAIL_ARITH_TABLES_H\n");
     if (std::fclose(f) != 0) {
         std::perror(argv[1]);
         return 1;

@@ -46,6 +46,8 @@
 #include "detail/formula/gumbel2_formula.h"
 #include "detail/formula/gumbel2_log.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace gumbel2 {
@@ -89,6 +91,7 @@ inline void formula_apply(std::ptrdiff_t n, const void* x, std::ptrdiff_t x_step
 }  // namespace gumbel2
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 // The distribution's semantics, and the array forms of both.
 #include "detail/api/frechet.h"

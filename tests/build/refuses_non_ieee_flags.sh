@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Value-changing floating-point flags cannot change the library: each one
 # either stops the compilation with vorn's refusal, or leaves the machine
-# code of the library exactly as it is without it.  Which of the two is
+# code of the library exactly as it is without it, and the values of the
+# C++ API's functions as they are.  Which of the two is
 # fixed per compiler, and checked both on the compiler's command line and
 # through the ways a flag reaches the library in a CMake build: the cache,
 # a parent project's directory options, and a parent project's options on
@@ -109,11 +110,43 @@ for flag in $neutral; do
 done
 
 if [ "${CROSS:-0}" = 1 ]; then
-    echo "the CMake part runs in the builds for the build machine"
+    echo "the C++ API's values and the CMake part run in the builds for the build machine"
     exit 0
 fi
 
-# 2. Through CMake: the same outcome whichever way the flag arrives.
+# 2. The C++ API compiled by a caller with the neutral flags: every
+# function of every family gives the values it gives without them, the
+# scalar calls with each flag alone, and the array forms too with all of
+# them at once (tests/build/neutral_values.cpp prints a digest of each).
+values() { # output, flags...
+    local out=$1
+    shift
+    "$cxx" -std=c++17 -O2 -I"$src/include" "$@" "$src/tests/build/neutral_values.cpp" -o "$out.bin" 2>"$out.log" ||
+        { cat "$out.log"; fail "neutral_values.cpp does not compile with $*"; }
+    "$out.bin" >"$out"
+}
+values "$work/values-scalar" -DVORN_TEST_SCALARS_ONLY
+for flag in $neutral; do
+    values "$work/values-flag" -DVORN_TEST_SCALARS_ONLY "$flag"
+    diff -u "$work/values-scalar" "$work/values-flag" || fail "$cxx $flag changes the C++ API's values"
+    echo "ok: $flag changes none of the C++ API's values"
+done
+# As many of them at once as stay neutral together (two may make a refused
+# one: Clang's -fno-honor-nans and -fno-honor-infinities are
+# -ffinite-math-only).
+together=()
+for flag in $neutral; do
+    if "$cxx" -std=c++17 -I"$src/include" "${together[@]}" "$flag" -E "$src/tests/build/neutral_values.cpp" \
+        -o /dev/null 2>/dev/null; then
+        together+=("$flag")
+    fi
+done
+values "$work/values-together" "${together[@]}"
+values "$work/values-arrays"
+diff -u "$work/values-arrays" "$work/values-together" || fail "$cxx ${together[*]} change the C++ API's values"
+echo "ok: ${together[*]} at once change none of the C++ API's values, scalar or array"
+
+# 3. Through CMake: the same outcome whichever way the flag arrives.
 first_refused=${refused%% *}
 parent() { # directory, CMake lines before add_subdirectory, lines after
     mkdir -p "$1"

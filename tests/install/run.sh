@@ -107,6 +107,15 @@ kinds="shared static"
 # With GCC on Linux, also the static archive with fat LTO objects: it must
 # serve every consumer the plain archive serves, and LTO consumers besides.
 [ "$COMPILER_ID" = GNU ] && [ "$windows" = no ] && kinds="$kinds static-lto"
+# A caller's strict warnings (the headers come through pkg-config's plain
+# -I, not as system headers).
+if [ "$COMPILER_ID" = GNU ]; then
+    strict_warnings=(-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wdouble-promotion -Wcast-qual
+        -Wold-style-cast -Wundef -Wfloat-equal -Wcast-align=strict -Wuseless-cast -Wduplicated-cond
+        -Wduplicated-branches -Wlogical-op -Wnull-dereference -Wformat=2)
+else
+    strict_warnings=(-Weverything -Wno-c++98-compat -Wno-c++98-compat-pedantic)
+fi
 for kind in $kinds; do
     shared=$([ "$kind" = shared ] && echo ON || echo OFF)
     lto=$([ "$kind" = static-lto ] && echo ON || echo OFF)
@@ -128,6 +137,10 @@ for kind in $kinds; do
     done
     bash "$src/tests/package/links.sh" "$prefix/share/doc/vorn" || fail "broken links in the installed documentation"
     echo "ok: installed files ($libdir), the documentation's links resolve"
+    # The targets' include folder, once.
+    includes=$(sed -n 's/^ *INTERFACE_INCLUDE_DIRECTORIES "\(.*\)"$/\1/p' "$prefix/$libdir/cmake/vorn/vorn-$type-targets.cmake")
+    # shellcheck disable=SC2016  # the export file's own variable
+    check_equal "the targets' include directories" "$includes" '${_IMPORT_PREFIX}/include'
 
     if [ "$kind" = shared ] && [ "$windows" = yes ]; then
         dll=$prefix/bin/libvorn.dll
@@ -209,6 +222,9 @@ for kind in $kinds; do
     read -r -a flags <<<"$(pc_flags "$prefix" --cflags --libs "$module")"
     "$CC" "${target_flags[@]}" -std=c99 "$consumer/consumer.c" "${flags[@]}" -lm -o "$work/pc-c-$kind$exe"
     "$CXX" "${target_flags[@]}" -std=c++17 "$consumer/consumer.cpp" "${flags[@]}" -o "$work/pc-cxx-$kind$exe"
+    # The installed headers under a caller's strict warnings, as errors.
+    "$CXX" "${target_flags[@]}" -std=c++17 -O2 "${strict_warnings[@]}" -Werror "$consumer/strict_warnings.cpp" \
+        "${flags[@]}" -o "$work/pc-cxx-strict-$kind$exe" || fail "warnings from the installed headers ($kind)"
     run "$work/pc-c-$kind$exe" "$prefix/bin"
     run "$work/pc-cxx-$kind$exe" "$prefix/bin"
     echo "ok: pkg-config $module consumers ($kind)"

@@ -131,4 +131,31 @@
                  VORN_ABI_7, VORN_ABI_8, VORN_ABI_9, VORN_ABI_10, VORN_ABI_11, VORN_ABI_12, VORN_ABI_13, VORN_ABI_14, \
                  VORN_ABI_15, VORN_ABI_16, VORN_ABI_17, VORN_ABI_18)
 
+// What every header's code, between VORN_HEADER_PUSH and VORN_HEADER_POP,
+// is compiled with, whatever the caller's flags; the caller's own code after
+// it is compiled as the caller asked.
+//
+// IEEE semantics: GCC announces each value-changing flag, which binary64.h
+// refuses; Clang announces only some (-fassociative-math,
+// -fno-signed-zeros, -fno-honor-nans and the rest define nothing), so under
+// Clang the code is compiled precise, with the exceptions' semantics
+// strict.
+//
+// No warnings of the kinds the arithmetic means to do: exact comparisons of
+// doubles (-Wfloat-equal) and structs of doubles and flags (-Wpadded),
+// which a caller's strict warnings would otherwise report in the headers.
+#if defined(__clang__)
+#  define VORN_HEADER_PUSH                                                                     \
+    _Pragma("float_control(precise, on, push)") _Pragma("clang fp exceptions(strict)")         \
+        _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wfloat-equal\"") \
+            _Pragma("clang diagnostic ignored \"-Wpadded\"")
+#  define VORN_HEADER_POP _Pragma("clang diagnostic pop") _Pragma("float_control(pop)")
+#elif defined(__GNUC__)
+#  define VORN_HEADER_PUSH _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wfloat-equal\"")
+#  define VORN_HEADER_POP _Pragma("GCC diagnostic pop")
+#else
+#  define VORN_HEADER_PUSH
+#  define VORN_HEADER_POP
+#endif
+
 #endif  // VORN_DETAIL_ABI_H

@@ -7,6 +7,7 @@
 
 #include "../dist/dispatch.h"
 
+VORN_HEADER_PUSH
 namespace vorn {
 inline namespace VORN_ABI {
 namespace frechet {
@@ -169,5 +170,6 @@ inline void apply(std::ptrdiff_t n, const double* x, const double* c, const doub
 }  // namespace frechet
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_API_FRECHET_H

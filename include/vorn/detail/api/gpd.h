@@ -8,6 +8,7 @@
 
 #include "../dist/dispatch.h"
 
+VORN_HEADER_PUSH
 namespace vorn {
 inline namespace VORN_ABI {
 namespace gpd {
@@ -170,5 +171,6 @@ inline void apply(std::ptrdiff_t n, const double* x, const double* xi, const dou
 }  // namespace gpd
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_API_GPD_H

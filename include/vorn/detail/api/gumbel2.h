@@ -7,6 +7,7 @@
 
 #include "../dist/dispatch.h"
 
+VORN_HEADER_PUSH
 namespace vorn {
 inline namespace VORN_ABI {
 namespace gumbel2 {
@@ -189,5 +190,6 @@ inline void apply(std::ptrdiff_t n, const double* x, const double* a, const doub
 }  // namespace gumbel2
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_API_GUMBEL2_H

@@ -12,6 +12,8 @@
 
 #include "../formula/binary64.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace simd {
@@ -154,5 +156,6 @@ class Environment {
 }  // namespace simd
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_ARITH_ENV_H

@@ -7,6 +7,7 @@
 
 #include "../abi.h"
 
+VORN_HEADER_PUSH
 namespace vorn {
 inline namespace VORN_ABI {
 namespace math {
@@ -491,5 +492,6 @@ inline constexpr double kInverseFactorial[32][3] = {
 }  // namespace math
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_ARITH_TABLES_H

@@ -9,6 +9,8 @@
 
 #include "inline.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace simd {
@@ -27,17 +29,21 @@ VORN_INLINE F barrier(F v) noexcept {
 VORN_INLINE F set(double v) noexcept {
     return vdupq_n_f64(v);
 }
+// The four operations as the vector types' own operators, compiled here
+// (inside the headers' IEEE region), not as the intrinsics, which are the
+// same operators compiled with the caller's flags where the caller's file
+// includes the intrinsics' header first.
 VORN_INLINE F add(F a, F b) noexcept {
-    return vaddq_f64(a, b);
+    return a + b;
 }
 VORN_INLINE F sub(F a, F b) noexcept {
-    return vsubq_f64(a, b);
+    return a - b;
 }
 VORN_INLINE F mul(F a, F b) noexcept {
-    return barrier(vmulq_f64(a, b));
+    return barrier(a * b);
 }
 VORN_INLINE F div(F a, F b) noexcept {
-    return vdivq_f64(a, b);
+    return a / b;
 }
 VORN_INLINE F neg(F a) noexcept {
     return vnegq_f64(a);
@@ -127,5 +133,6 @@ VORN_INLINE F product_error(F a, F b, F p) noexcept {
 }  // namespace simd
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_ARITH_UNIT_NEON_H

@@ -12,6 +12,8 @@
 
 #include "inline.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace simd {
@@ -172,5 +174,6 @@ VORN_INLINE F product_error(F a, F b, F p) noexcept {
 }  // namespace simd
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_ARITH_UNIT_SCALAR_H

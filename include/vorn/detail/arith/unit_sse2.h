@@ -10,6 +10,8 @@
 
 #include "inline.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace simd {
@@ -28,17 +30,21 @@ VORN_INLINE F barrier(F v) noexcept {
 VORN_INLINE F set(double v) noexcept {
     return _mm_set1_pd(v);
 }
+// The four operations as the vector types' own operators, compiled here
+// (inside the headers' IEEE region), not as the intrinsics, which are the
+// same operators compiled with the caller's flags where the caller's file
+// includes the intrinsics' header first.
 VORN_INLINE F add(F a, F b) noexcept {
-    return _mm_add_pd(a, b);
+    return a + b;
 }
 VORN_INLINE F sub(F a, F b) noexcept {
-    return _mm_sub_pd(a, b);
+    return a - b;
 }
 VORN_INLINE F mul(F a, F b) noexcept {
-    return barrier(_mm_mul_pd(a, b));
+    return barrier(a * b);
 }
 VORN_INLINE F div(F a, F b) noexcept {
-    return _mm_div_pd(a, b);
+    return a / b;
 }
 VORN_INLINE F neg(F a) noexcept {
     return _mm_xor_pd(a, _mm_set1_pd(-0.0));
@@ -140,5 +146,6 @@ VORN_INLINE F product_error(F a, F b, F p) noexcept {
 }  // namespace simd
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_ARITH_UNIT_SSE2_H

@@ -11,6 +11,8 @@
 #if defined(VORN_SIMD_X86)
 VORN_TARGET_PUSH_AVX2
 #  include "../arith/unit_avx2.h"
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace simd {
@@ -31,6 +33,7 @@ using namespace math;
 }  // namespace simd
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 VORN_TARGET_POP
 #endif
 

@@ -38,6 +38,8 @@
 #  define VORN_REPORT(text) std::fputs(text, stderr)
 #endif
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace dist {
@@ -224,7 +226,7 @@ inline Block block_on(int unit) noexcept {
 inline const double* gathered(const char* p, std::ptrdiff_t step, std::ptrdiff_t n, double* buf) noexcept {
     if (step == static_cast<std::ptrdiff_t>(sizeof(double)) &&
         reinterpret_cast<std::uintptr_t>(p) % alignof(double) == 0) {
-        return reinterpret_cast<const double*>(p);
+        return static_cast<const double*>(static_cast<const void*>(p));  // aligned: no cast-align
     }
     for (std::ptrdiff_t i = 0; i < n; ++i) {
         std::memcpy(&buf[i], p + i * step, sizeof(double));
@@ -251,7 +253,7 @@ inline void for_each_block(std::ptrdiff_t n, const void* const* in, const std::p
         for (std::size_t k = 0; k < N; ++k) {
             p[k] = gathered(static_cast<const char*>(in[k]) + start * step[k], step[k], count, buf[k]);
         }
-        double* r = direct_out ? reinterpret_cast<double*>(o + start * out_step) : result;
+        double* r = direct_out ? static_cast<double*>(static_cast<void*>(o + start * out_step)) : result;
         flags |= block(count, p, r);
         if (!direct_out) {
             for (std::ptrdiff_t i = 0; i < count; ++i) {
@@ -323,5 +325,6 @@ inline const char* vector_unit() noexcept {
 
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_DIST_DISPATCH_H

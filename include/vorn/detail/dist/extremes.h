@@ -25,6 +25,8 @@
 
 #include "frechet.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace dist {
@@ -696,5 +698,6 @@ inline double gpd_log_interval(double lo, double hi, double xi, double loc, doub
 }  // namespace dist
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_DIST_EXTREMES_H

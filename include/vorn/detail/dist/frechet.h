@@ -17,6 +17,8 @@
 #include "scalar_unit.h"
 #include "table.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace dist {
@@ -558,5 +560,6 @@ inline double frechet_log_interval(double lo, double hi, double c, double loc, d
 }  // namespace dist
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_DIST_FRECHET_H

@@ -10,6 +10,8 @@
 
 #if defined(VORN_SIMD_NEON)
 #  include "../arith/unit_neon.h"
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace simd {
@@ -26,6 +28,7 @@ using namespace math;
 }  // namespace simd
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 #endif
 
 #endif  // VORN_DETAIL_DIST_NEON_H

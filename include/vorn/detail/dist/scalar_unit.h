@@ -11,6 +11,8 @@
 #include "../arith/unit_scalar.h"
 #include "table.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace simd {
@@ -24,5 +26,6 @@ using namespace math;
 }  // namespace simd
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_DIST_SCALAR_UNIT_H

@@ -10,6 +10,8 @@
 
 #if defined(VORN_SIMD_X86)
 #  include "../arith/unit_sse2.h"
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace simd {
@@ -26,6 +28,7 @@ using namespace math;
 }  // namespace simd
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 #endif
 
 #endif  // VORN_DETAIL_DIST_SSE2_H

@@ -8,6 +8,7 @@
 
 #include "../abi.h"
 
+VORN_HEADER_PUSH
 namespace vorn {
 inline namespace VORN_ABI {
 namespace dist {
@@ -115,5 +116,6 @@ constexpr int other_tail(int kind) noexcept {
 }  // namespace dist
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_DIST_TABLE_H

@@ -10,6 +10,8 @@
 
 #include "table.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace dist {
@@ -66,5 +68,6 @@ extern const UnitTable kNeonTable;
 }  // namespace dist
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_DIST_UNIT_TABLE_H

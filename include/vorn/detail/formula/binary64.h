@@ -113,6 +113,8 @@
 #  include "fpu_generic.h"
 #endif
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace fp {
@@ -154,5 +156,6 @@ inline void store(char* p, double v) noexcept {
 }  // namespace fp
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_FORMULA_BINARY64_H

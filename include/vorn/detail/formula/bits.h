@@ -9,6 +9,8 @@
 
 #include "../abi.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace fp {
@@ -57,5 +59,6 @@ inline std::uint64_t pin_bits(std::uint64_t bits) noexcept {
 }  // namespace fp
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_FORMULA_BITS_H

@@ -10,6 +10,8 @@
 
 #include "binary64.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace array {
@@ -113,5 +115,6 @@ void for_each_block4(std::ptrdiff_t n, Arrays4 arrays) noexcept {
 }  // namespace array
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_FORMULA_BLOCKS_H

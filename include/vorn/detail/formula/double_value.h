@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace fp {
@@ -73,5 +75,6 @@ inline value power(value x, value a) noexcept {
 }  // namespace fp
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_FORMULA_DOUBLE_VALUE_H

@@ -14,6 +14,8 @@
 #  error "vorn's generic floating-point unit needs binary64 evaluated in binary64 (FLT_EVAL_METHOD 0)"
 #endif
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace fp {
@@ -95,5 +97,6 @@ inline void raise(int flags) noexcept {
 }  // namespace fp
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_FORMULA_FPU_GENERIC_H

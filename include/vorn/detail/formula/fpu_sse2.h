@@ -13,6 +13,8 @@
 #include "bits.h"
 #include "double_value.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace fp {
@@ -160,5 +162,6 @@ inline void release(const Held& h, int flags) noexcept {
 }  // namespace fp
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_FORMULA_FPU_SSE2_H

@@ -19,6 +19,8 @@
 
 #include "bits.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace fp {
@@ -249,5 +251,6 @@ inline void release(const Held& h, int flags) noexcept {
 }  // namespace fp
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_FORMULA_FPU_X87_H

@@ -11,6 +11,8 @@
 #include "binary64.h"
 #include "gumbel2_power.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace gumbel2 {
@@ -51,5 +53,6 @@ inline double limit_of(int place, Limits limits) noexcept {
 }  // namespace gumbel2
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_FORMULA_GUMBEL2_DOMAIN_H

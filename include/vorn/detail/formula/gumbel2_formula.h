@@ -13,6 +13,8 @@
 #include "binary64.h"
 #include "blocks.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace gumbel2 {
@@ -104,5 +106,6 @@ __attribute__((__always_inline__)) inline void evaluate_block(std::ptrdiff_t cou
 }  // namespace gumbel2
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_FORMULA_GUMBEL2_FORMULA_H

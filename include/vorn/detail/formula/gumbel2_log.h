@@ -38,6 +38,8 @@
 #include "gumbel2_power.h"
 #include "scaled.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace gumbel2 {
@@ -307,5 +309,6 @@ __attribute__((__always_inline__)) inline void evaluate_log_block(std::ptrdiff_t
 }  // namespace gumbel2
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_FORMULA_GUMBEL2_LOG_H

@@ -27,6 +27,8 @@
 #include "gumbel2_domain.h"
 #include "scaled.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace gumbel2 {
@@ -67,8 +69,9 @@ enum Way : int { kNegligible, kBelowHalf, kAboveHalf };
 // The comparisons are the quiet ones, so that a NaN t (above) raises
 // nothing, and their results are counted rather than branched on.
 inline int way_of(double t) noexcept {
-    return kAboveHalf - static_cast<int>(__builtin_islessequal(t, kMinusLn2)) -
-           static_cast<int>(__builtin_isless(t, kNegligibleBelow) & __builtin_isgreater(t, -kInfinity));
+    const int below_half = __builtin_islessequal(t, kMinusLn2);
+    const int negligible = __builtin_isless(t, kNegligibleBelow) & __builtin_isgreater(t, -kInfinity);
+    return kAboveHalf - below_half - negligible;
 }
 
 // log Q from t: normal, or -inf (where Q = 1), or off the support anything.
@@ -105,5 +108,6 @@ inline double log_upper_scaled(fp::Scaled t) noexcept {
 }  // namespace gumbel2
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_FORMULA_GUMBEL2_LOG_UPPER_H

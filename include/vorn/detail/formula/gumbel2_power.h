@@ -32,6 +32,8 @@
 #include "binary64.h"
 #include "scaled.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace gumbel2 {
@@ -236,5 +238,6 @@ __attribute__((__always_inline__)) inline Located locate(double x, double a, dou
 }  // namespace gumbel2
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_FORMULA_GUMBEL2_POWER_H

@@ -11,6 +11,8 @@
 
 #include "binary64.h"
 
+VORN_HEADER_PUSH
+
 namespace vorn {
 inline namespace VORN_ABI {
 namespace fp {
@@ -205,5 +207,6 @@ inline double round_to_integer(double v) noexcept {
 }  // namespace fp
 }  // namespace VORN_ABI
 }  // namespace vorn
+VORN_HEADER_POP
 
 #endif  // VORN_DETAIL_FORMULA_SCALED_H
