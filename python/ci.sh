@@ -107,6 +107,15 @@ PY
     echo "the tests pass against the installed $kind, numpy dispatching as it does here"
     suite "$venv" "$kind-no-avx512" NPY_DISABLE_CPU_FEATURES="$avx512"
     echo "the tests pass against the installed $kind, numpy's AVX-512 loops off"
+    # SciPy's own tests of the distributions vorn.stats replaces, with
+    # vorn's in their place (Debian's SciPy has its test suite).
+    (
+        cd "$tmp"
+        PYTHONPATH="$repo/python/tests" "$venv/bin/python" -m pytest -q -p scipy_swap -p no:cacheprovider \
+            --pyargs scipy.stats.tests.test_distributions scipy.stats.tests.test_continuous_basic \
+            scipy.stats.tests.test_fit -k "genextreme or genpareto or gumbel_r or invweibull"
+    )
+    echo "SciPy's tests of genextreme, genpareto, gumbel_r and invweibull pass on vorn.stats ($kind)"
 done
 
 mypy --strict --no-incremental --python-executable "$tmp/venv-wheel/bin/python" python/typing/example.py

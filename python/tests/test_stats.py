@@ -132,6 +132,7 @@ FITS = [
     (4.0, 0.0, 2.0, 500, 6, {"f0": 4.0}),
     (0.8, -5.0, 2.0, 500, 7, {"fc": 0.8, "floc": -5.0}),
     (2.0, 0.0, 2.0, 500, 8, {"fscale": 2.0}),
+    (0.5, -5.0, 2.0, 2000, 7, {}),  # where vorn's own starts ended at c = 0.086, nnlf 10,528 against 8,187
 ]
 
 
@@ -255,3 +256,23 @@ def test_loginterval():
 def test_domain_errors_point_to_vorns_help():
     with pytest.raises(ValueError, match=r"help\(vorn.stats.frechet\)"):
         frechet.rvs(-1.0)
+
+
+def test_scipys_ways_in_that_vorn_passes_on():
+    # method="MM" is SciPy's generic method of moments, as for SciPy's own
+    # classes (which reach it through super(type(self), self)).
+    from vorn.stats import gumbel_r
+    data = scipy_stats.gumbel_r.rvs(size=200, random_state=np.random.default_rng(1))
+    np.testing.assert_allclose(gumbel_r.fit(data, method="MM"), scipy_stats.gumbel_r.fit(data, method="MM"))
+    # moment(n=...), which SciPy 1.10 still takes, with its warning.
+    with pytest.warns(DeprecationWarning):
+        assert frechet.moment(n=1, c=10.58) == frechet.moment(1, c=10.58)
+    with pytest.raises(TypeError):
+        frechet.moment(c=10.58)
+    # Complex input (SciPy's complex-step derivatives) goes to SciPy's
+    # formulas, which take it; float64 input stays vorn's.
+    h = 1e-20
+    for name in ("pdf", "cdf", "logsf"):
+        got = getattr(frechet, name)(2.0 + 1j * h, 3.0)
+        assert got.imag / h == pytest.approx(getattr(invweibull, name)(2.0 + 1j * h, 3.0).imag / h, rel=1e-12)
+    assert isinstance(frechet.sf(1e10, 2.0), float) and frechet.sf(1e10, 2.0) == 1e-20

@@ -44,6 +44,13 @@ except ImportError as error:  # pragma: no cover - exercised where SciPy is miss
 
 from . import dist
 
+# SciPy's own distributions, as they are when this module is imported (a
+# test suite may later put vorn's in their place): what a method falls back
+# to for complex input, which vorn's float64 ufuncs refuse and SciPy's
+# formulas take (SciPy's complex-step derivatives), and the fits vorn's
+# Frechet fit is held against.
+_SCIPY = {name: getattr(_stats, name) for name in ("invweibull", "genextreme", "genpareto", "gumbel_r")}
+
 __all__ = ["frechet", "frechet_gen", "genextreme", "genextreme_gen", "genpareto", "genpareto_gen", "gumbel_r",
            "gumbel_r_gen"]
 
@@ -283,10 +290,17 @@ class frechet_gen(_stats.rv_continuous):
             kurtosis = np.where(c > 4, np.where(c > 2.0 ** 60, 2.4, r4 / (r2 * r2) - 3.0), np.nan)
         return mean, var, skew, kurtosis
 
-    def moment(self, order, *args, **kwds):
+    def moment(self, order=None, *args, **kwds):
         """The non-central moment of the given order, as SciPy's: infinite
         where order >= c, where SciPy's route through the skewness and the
-        kurtosis would give NaN."""
+        kurtosis would give NaN.  The order may be given as n=, which SciPy
+        accepts with a DeprecationWarning too."""
+        if order is None:
+            if "n" not in kwds:
+                raise TypeError("moment() missing 1 required positional argument: 'order'")
+            warnings.warn("moment() keyword argument 'n' is deprecated in favour of 'order'", DeprecationWarning,
+                          stacklevel=2)
+            order = kwds.pop("n")
         value = super().moment(order, *args, **kwds)
         shapes, _, scale = self._parse_args(*args, **kwds)
         c = np.asarray(shapes[0], dtype=np.float64)
@@ -360,6 +374,14 @@ class frechet_gen(_stats.rv_continuous):
         candidates = []
         c0, loc0, s0 = self._start(values, fc, floc, fscale)
         candidates.append(super().fit(values, c0, loc=loc0, scale=s0, **kwds))
+        # SciPy's own invweibull fit of the same data: vorn's is never worse
+        # (by the likelihood, which vorn computes the more accurately).
+        with warnings.catch_warnings(), np.errstate(all="ignore"):
+            warnings.simplefilter("ignore", RuntimeWarning)
+            try:
+                candidates.append(tuple(float(v) for v in _SCIPY["invweibull"].fit(values, **kwds)))
+            except (_stats.FitError, ValueError):
+                pass
         # SciPy's generic start, which an invweibull fit begins from: where
         # it is finite, its fit is a candidate too.
         with warnings.catch_warnings(), np.errstate(all="ignore"):
@@ -409,6 +431,8 @@ class frechet_gen(_stats.rv_continuous):
     # rv_continuous's generic argument handling, which would cost more than
     # the functions themselves and round (x - loc) / scale beyond range.
     def _direct(self, ufunc, x, args, kwds):
+        if np.iscomplexobj(x):
+            return getattr(_SCIPY["invweibull"], ufunc.__name__.split("_", 1)[1])(x, *args, **kwds)
         shapes, loc, scale = self._parse_args(*args, **kwds)
         out = ufunc(_as_float(x), _as_float(shapes[0]), _as_float(loc), _as_float(scale))
         return out[()] if np.ndim(out) == 0 else out
@@ -515,6 +539,15 @@ class _ExtremeValue:
     _family = "gev"
     _sign = 1.0
 
+    def fit(self, data, *args, **kwds):
+        """SciPy's fit of this distribution (maximum likelihood on vorn's
+        functions); method="MM" is SciPy's generic method of moments, which
+        SciPy's own class reaches through super(type(self), self), and so
+        would this subclass's, for ever."""
+        if str(kwds.get("method", "mle")).lower() != "mle":
+            return _stats.rv_continuous.fit(self, data, *args, **kwds)
+        return super().fit(data, *args, **kwds)
+
     def _ufunc(self, name):
         return getattr(dist, f"{self._family}_{name}")
 
@@ -549,6 +582,8 @@ class _ExtremeValue:
         return self._standard("isf", q, (c,))
 
     def _direct(self, name, x, args, kwds):
+        if np.iscomplexobj(x):
+            return getattr(_SCIPY[self.name], name)(x, *args, **kwds)
         shapes, loc, scale = self._parse_args(*args, **kwds)
         out = self._ufunc(name)(_as_float(x), self._xi(shapes), _as_float(loc), _as_float(scale))
         return out[()] if np.ndim(out) == 0 else out

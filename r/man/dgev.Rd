@@ -18,10 +18,8 @@
   and the generalized Pareto (GPD) distributions with location \code{loc},
   scale \code{scale} and shape \code{shape} (\eqn{\xi}{xi}, as evd and
   Coles' book take it):
-  \deqn{F_{GEV}(x) = \exp(-(1 + \xi z)^{-1/\xi}), \quad F_{GPD}(x) = 1 -
-  (1 + \xi z)^{-1/\xi}, \quad z = (x - \mu) / \sigma,}{F(x) = exp(-(1 + xi
-  z)^(-1/xi)) (GEV), F(x) = 1 - (1 + xi z)^(-1/xi) (GPD), z = (x - loc) /
-  scale,}
+  \deqn{F_{GEV}(x) = \exp(-(1 + \xi z)^{-1/\xi}),}{GEV: F(x) = exp(-(1 + xi z)^(-1/xi)),}
+  \deqn{F_{GPD}(x) = 1 - (1 + \xi z)^{-1/\xi}, \quad z = (x - \mu) / \sigma,}{GPD: F(x) = 1 - (1 + xi z)^(-1/xi), z = (x - loc) / scale,}
   with their limits \eqn{\exp(-e^{-z})}{exp(-exp(-z))} and
   \eqn{1 - e^{-z}}{1 - exp(-z)} at \eqn{\xi = 0}{xi = 0}.
 }
@@ -68,9 +66,24 @@ pgpd_interval(lower, upper, loc = 0, scale = 1, shape = 0, log.p = FALSE)
   or 1; at the end of a negative shape the density is its limit (0 for
   \eqn{\xi > -1}{xi > -1}, \eqn{1/\sigma}{1/scale} at \eqn{-1}, \code{Inf}
   below).  \code{qgev(0)} and \code{qgev(1)} are the support's ends.
-  \code{pgev_interval} and \code{pgpd_interval} give
-  \eqn{F(upper) - F(lower)}, or with \code{log.p = TRUE} its logarithm,
-  accurate where both ends lie far in one tail.
+  \code{pgev_interval} and \code{pgpd_interval} give the probability of
+  the interval \eqn{(lower, upper]}, \eqn{F(upper) - F(lower)}, or with
+  \code{log.p = TRUE} its logarithm: what an interval-censored
+  observation contributes to a likelihood.  It is computed on the log
+  scale from the ends' own \eqn{1 + \xi z}{1 + xi z} and their gap, so
+  that it keeps its digits where both ends lie far in one tail (where
+  \code{pgev(upper) - pgev(lower)} is 0, or \code{-Inf} on the log
+  scale) and near the support's end: \code{pgev_interval(1e10, 1e10 + 1,
+  shape = 0.5, log.p = TRUE)} is finite.  \code{lower = upper} gives 0
+  (\code{-Inf} with \code{log.p}), \code{lower > upper} \code{NaN}, an
+  interval that begins below the support the lower tail at \code{upper},
+  and one that ends at \code{Inf} the upper tail at \code{lower}.
+
+  The names are evd's, and so are the arguments: attach only one of the
+  two packages, or call these as \code{vorn::pgev} and so on.  A function
+  given by its name (\code{fitdistrplus::fitdist(x, "gev")} looks up
+  \code{dgev}, \code{pgev} and \code{qgev}) is taken from the package
+  attached last.
 
   The conventions are those of \code{\link{dgumbel2}} (and of
   \code{\link{pweibull}}): recycling and attributes, \code{NA} and
