@@ -139,6 +139,25 @@ TEST(Frechet, Hazard) {
     EXPECT_TRUE(same_bits(g::log_hazard(1e-300, 2.0, 1.0), -inf));
 }
 
+// The density where u = b x^-a is beyond 1096, e^-u beyond the pairs'
+// range, but (a/x) u e^-u a normal double: within an ulp of its exact
+// value (mpmath at 3000 bits), where it was 0.
+TEST(Frechet, DensityWhereUIsLarge) {
+    struct Case {
+        double got, exact;
+    };
+    const Case cases[] = {
+        {g::pdf(1.0, 0x1.7e43c8800759cp+996, 0x1.2cp+10), 8.4295222658125595e-219},
+        {g::pdf(0x0.4a36adaa28d5dp-1022, 0x1.c8a5b5941a818p-6, 0x1.802a9eadbcc4ep-19), 2.2994743475482114e-174},
+        {f::pdf(1.0, 1e300, 0x1.2fe2151554125p-994, 1.0), 8.4295222658118749e-219},
+    };
+    for (const Case& c : cases) {
+        const double inf = std::numeric_limits<double>::infinity();
+        EXPECT_TRUE(c.got >= std::nextafter(c.exact, -inf) && c.got <= std::nextafter(c.exact, inf))
+            << show(c.got) << " against " << show(c.exact);
+    }
+}
+
 TEST(Frechet, BeyondTheRange) {
     struct Case {
         const char* what;
