@@ -340,6 +340,23 @@ TEST(Extremes, HazardLimitsAndValues) {
     }
 }
 
+// Next to a negative shape's end where loc is far below x's last place
+// (loc = +-1e-300, x = 1e200): sigma = s + xi (x - loc) is xi times the
+// part of x - loc the pair's scale drops.  Beyond the end the density is 0,
+// not the end's limit; inside it, 1/sqrt(sigma s) for xi = -2.
+TEST(Extremes, NextToTheEndWhereLocIsBelowXsLastPlace) {
+    const double x = 0x1.4e718d7d7625ap+664;  // 1e200
+    for (const Family& f : kFamilies) {
+        EXPECT_TRUE(same_value(f(kPdf, x, -2.0, -1e-300, 2.0 * x), 0.0)) << f.name;
+        EXPECT_TRUE(same_value(f(kLogPdf, x, -2.0, -1e-300, 2.0 * x), -kInf)) << f.name;
+        EXPECT_TRUE(same_value(f(kPdf, x, -1.0, -1e-300, x), 0.0)) << f.name;
+        EXPECT_TRUE(same_value(f(kLogPdf, x, -1.0, -1e-300, x), -kInf)) << f.name;
+        EXPECT_TRUE(same_value(f(kCdf, x, -2.0, -1e-300, 2.0 * x), 1.0)) << f.name;
+    }
+    // GEV at xi = -2: f = u e^-u / sigma, u = sqrt(sigma / s), so 1/sqrt(4e-300 x).
+    EXPECT_NEAR(kFamilies[0](kPdf, x, -2.0, 1e-300, 2.0 * x), 5e49, 5e49 * 1e-15);
+}
+
 TEST(Extremes, AtTheEndOfANegativeShape) {
     for (const Family& f : kFamilies) {
         // End loc - s/xi = 3 exactly for loc 1, s 2, xi -1; 1 + 2 = 3 for xi = -2.

@@ -197,6 +197,17 @@ inline int beyond_end(double xi) noexcept {
     return xi > 0.0 ? kBelow : kAbove;
 }
 
+// The part of x - loc that d, its m 2^k, does not carry: the exact pair's
+// low part where it is below 2^-1074 of the high part's scale (loc tiny
+// beside a large x), which the normalization drops.
+inline double lost_part(double x, double loc, const s::Scaled& d) noexcept {
+    if (!(s::abs(s::sub(x, loc)) < kInf)) {
+        return 0.0;  // halved: the pair keeps its parts
+    }
+    const s::D raw = s::two_sum(x, -loc);
+    return s::sub(raw.lo, scale2(d.m.lo, exponent_shift(d.k)));
+}
+
 inline EvPoint ev_point(double x, double xi, double loc, double sc) noexcept {
     EvPoint p{};
     const s::Scaled ss = scaled_any(sc);
@@ -221,13 +232,26 @@ inline EvPoint ev_point(double x, double xi, double loc, double sc) noexcept {
             return p;
         }
         const s::D sum = end_sum(xi, d, ss);
-        if (!(sum.hi > 0.0)) {
-            p.place = sum.hi == 0.0 ? kAtEnd : beyond_end(xi);
-            return p;
+        const double lost = sum.hi == 0.0 ? lost_part(x, loc, d) : 0.0;
+        s::Scaled v;
+        if (lost != 0.0) {
+            // The parts d carries sum to 0: sigma is xi times what it does
+            // not carry, far below s.
+            p.sigma = s::scaled_mul(signed_scaled(xi), signed_scaled(lost));
+            if (!(p.sigma.m.hi > 0.0)) {
+                p.place = beyond_end(xi);
+                return p;
+            }
+            v = s::normalized(s::dd_div(p.sigma.m, ss.m.hi), p.sigma.k - ss.k);
+        } else {
+            if (!(sum.hi > 0.0)) {
+                p.place = sum.hi == 0.0 ? kAtEnd : beyond_end(xi);
+                return p;
+            }
+            v = scaled_any(s::dd_div(sum, ss.m.hi));
+            p.sigma = s::normalized(sum, ss.k);
         }
-        const s::Scaled v = scaled_any(s::dd_div(sum, ss.m.hi));
         r = log1p_ratio(w, wd, &v);
-        p.sigma = s::normalized(sum, ss.k);
     } else {
         r = log1p_ratio(w, wd, nullptr);
         p.sigma = s::scaled_mul(ss, r.v);
