@@ -87,7 +87,7 @@ const std::vector<double>& values_of(const Workload& w, vorn_test::Role role) {
 // Every function of every family of the table, array and scalar forms, on
 // both workloads.
 void register_all() {
-    vorn_test::for_each_family([](const vorn_test::FamilyInfo& family, const auto& rows, auto) {
+    vorn_test::for_each_family([](const vorn_test::FamilyInfo& family, const auto& rows, auto, auto) {
         for (const auto& row : rows) {
             for (const bool wide : {false, true}) {
                 const std::string name = std::string(family.name) + "/" + row.name;

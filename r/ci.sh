@@ -109,7 +109,7 @@ cp -a r include src "$checkout/"
 R CMD INSTALL -l "$out/lib-checkout" "$checkout/r" >"$out/install-checkout.log" 2>&1 ||
     { cat "$out/install-checkout.log"; exit 1; }
 edited=$checkout/include/vorn/detail/dist/frechet.h
-line='v = interval_inside(a, e_lo.y, e_hi.y, e_hi.u, L);'
+line='v = interval_inside(a, e_lo.y, e_hi.y, e_hi.u, L, probability);'
 grep -qF "$line" "$edited" || { echo "r/ci.sh: the line to change is not in $edited" >&2; exit 1; }
 sed -i "s/$(printf '%s' "$line" | sed 's/[][\\.*^$/]/\\&/g')/v = 42.0;/" "$edited"
 R CMD INSTALL -l "$out/lib-checkout" "$checkout/r" >"$out/install-checkout.log" 2>&1 ||

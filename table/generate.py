@@ -223,27 +223,36 @@ inline double {f['name']}(double {first}, {args}) noexcept {{
     steps = ", ".join(f"{p}_step" for p in params)
     contiguous_params = ", ".join(f"const double* {p}" for p in params)
     casts = ", ".join(f"static_cast<const void*>({p}), kStep" for p in params)
-    out.append(f"""// log(F(hi) - F(lo)), the log of the probability of (lo, hi]: accurate
-// where both ends lie far in one tail.
-inline double log_interval(double lo, double hi, {args}) noexcept {{
+    interval_forms = (
+        ("log_interval", "false",
+         "log(F(hi) - F(lo)), the log of the probability of (lo, hi]: accurate\n"
+         "// where both ends lie far in one tail."),
+        ("interval", "true",
+         "F(hi) - F(lo), the probability of (lo, hi]: e to the power of the\n"
+         "// unrounded log_interval, so as accurate where both ends lie far in\n"
+         "// one tail."))
+    for name, prob, doc in interval_forms:
+        pad = " " * (len(name) + 13)
+        out.append(f"""// {doc}
+inline double {name}(double lo, double hi, {args}) noexcept {{
     const double v[] = {{lo, hi, {pv}}};
-    return dist::interval_point<dist::{fam_k}>(v);
+    return dist::interval_point<dist::{fam_k}, {prob}>(v);
 }}
 
 // n intervals of strided arrays (strides in bytes, as for apply below).
-inline void log_interval(std::ptrdiff_t n, const void* lo, std::ptrdiff_t lo_step, const void* hi,
-                         std::ptrdiff_t hi_step, {strided_params}, void* out,
-                         std::ptrdiff_t out_step) noexcept {{
+inline void {name}(std::ptrdiff_t n, const void* lo, std::ptrdiff_t lo_step, const void* hi,
+{pad}std::ptrdiff_t hi_step, {strided_params}, void* out,
+{pad}std::ptrdiff_t out_step) noexcept {{
     const void* const in[] = {{lo, hi, {pv}}};
     const std::ptrdiff_t step[] = {{lo_step, hi_step, {steps}}};
-    dist::interval_apply<dist::{fam_k}>(n, in, step, out, out_step);
+    dist::interval_apply<dist::{fam_k}, {prob}>(n, in, step, out, out_step);
 }}
 
-inline void log_interval(std::ptrdiff_t n, const double* lo, const double* hi, {contiguous_params},
-                         double* out) noexcept {{
+inline void {name}(std::ptrdiff_t n, const double* lo, const double* hi, {contiguous_params},
+{pad}double* out) noexcept {{
     constexpr std::ptrdiff_t kStep = sizeof(double);
-    log_interval(n, static_cast<const void*>(lo), kStep, static_cast<const void*>(hi), kStep, {casts},
-                 static_cast<void*>(out), kStep);
+    {name}(n, static_cast<const void*>(lo), kStep, static_cast<const void*>(hi), kStep, {casts},
+{pad[:-4]}static_cast<void*>(out), kStep);
 }}
 """)
     members = ([p for p, _, _ in FORMULA] if fam.get("formula") else []) + [f["name"] for f in functions]
@@ -329,14 +338,23 @@ def python_doc(fam, f):
     return text
 
 
-def python_interval_doc(fam):
+def python_interval_doc(fam, probability=False):
     n = 2 + len(fam["parameters"])
     names = [p["python"] for p in fam["parameters"]]
     plist = ", ".join(names[:-1]) + " and " + names[-1] if len(names) > 1 else names[0]
     xs = ", ".join(f"x{i}" for i in range(3, n + 1))
-    return (f"Log of the probability of an interval, log(F(hi) - F(lo)), of the\n{fam['title']}, {fam['cdf']}.\n\n"
+    if probability:
+        what = "The probability of an interval, F(hi) - F(lo), of the"
+        note = (f"The exponential of {fam['name']}_loginterval's unrounded value, rounded\n"
+                f"once: as accurate far in a tail, where F(hi) - F(lo) by subtraction\n"
+                f"cancels and exp(loginterval) loses about |log P| / 2 ulp to the log's\n"
+                f"rounding.")
+    else:
+        what = "Log of the probability of an interval, log(F(hi) - F(lo)), of the"
+        note = fam["interval_note"]
+    return (f"{what}\n{fam['title']}, {fam['cdf']}.\n\n"
             f"Parameters\n----------\nx1, x2 : array_like\n    lo and hi, the ends of the interval (lo, hi].\n"
-            f"{xs} : array_like\n    {plist}, as for {fam['name']}_cdf.\n\n{fam['interval_note']}\n\n"
+            f"{xs} : array_like\n    {plist}, as for {fam['name']}_cdf.\n\n{note}\n\n"
             f"{fam['python_semantics']}")
 
 
@@ -366,8 +384,12 @@ void {name}_loop(char** args, const npy_intp* dimensions, const npy_intp* steps,
     vorn::{name}::apply<F>(dimensions[0], {args});
 }}
 
-inline void {name}_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {{
+inline void {name}_loginterval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {{
     vorn::{name}::log_interval(dimensions[0], {iargs});
+}}
+
+inline void {name}_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {{
+    vorn::{name}::interval(dimensions[0], {iargs});
 }}
 """)
     out.append("#if defined(VORN_PYTHON_LOOPS) && !defined(VORN_PYTHON_LOOPS_DONE)\n#define VORN_PYTHON_LOOPS_DONE 1\n"
@@ -383,9 +405,10 @@ inline void {name}_interval_loop(char** args, const npy_intp* dimensions, const 
             loop = f"vorn_python::{name}_loop<vorn::{name}::Function::{f['name']}>"
             rows.append(f'    VORN_UFUNC("{name}_{f["python"]}", {loop}, '
                         f'{n}, {doc_id}),')
-        doc_id = f"{name}_loginterval_doc"
-        docs.append(f"const char {doc_id}[] =\n    {c_string(python_interval_doc(fam))};\n")
-        rows.append(f'    VORN_UFUNC("{name}_loginterval", vorn_python::{name}_interval_loop, {n + 1}, {doc_id}),')
+        for ufunc, probability in (("loginterval", False), ("interval", True)):
+            doc_id = f"{name}_{ufunc}_doc"
+            docs.append(f"const char {doc_id}[] =\n    {c_string(python_interval_doc(fam, probability))};\n")
+            rows.append(f'    VORN_UFUNC("{name}_{ufunc}", vorn_python::{name}_{ufunc}_loop, {n + 1}, {doc_id}),')
     out.append("#if defined(VORN_PYTHON_DIST_UFUNCS) && !defined(VORN_PYTHON_DIST_UFUNCS_DONE)\n"
                "#define VORN_PYTHON_DIST_UFUNCS_DONE 1\nnamespace {\n\n" + "\n".join(docs))
     out.append("vorn_python::Ufunc dist_ufuncs[] = {\n" + "\n".join(rows) + "\n};\n")
@@ -400,6 +423,7 @@ inline void {name}_interval_loop(char** args, const npy_intp* dimensions, const 
         for f in functions:
             caps.append(f'    {{"dist", "{name}_{f["python"]}", {n}, erased<Arity{n}>(vorn::{name}::{f["name"]})}},')
         caps.append(f'    {{"dist", "{name}_loginterval", {n + 1}, erased<Arity{n + 1}>(vorn::{name}::log_interval)}},')
+        caps.append(f'    {{"dist", "{name}_interval", {n + 1}, erased<Arity{n + 1}>(vorn::{name}::interval)}},')
     out.append("""// The C functions of vorn.capi: module, name, arity, function.
 #if (defined(VORN_PYTHON_SCALARS) || defined(VORN_PYTHON_CDF_SCALARS)) && !defined(VORN_PYTHON_SCALARS_DONE)
 #define VORN_PYTHON_SCALARS_DONE 1
@@ -478,8 +502,9 @@ def python_stub(functions, families):
         for f in functions:
             lines.append(f"{name}_{f['python']}: {cls}")
         lines.append(f"{name}_loginterval: _IntervalUfunc  # f(lo, hi, {', '.join(names)})")
+        lines.append(f"{name}_interval: _IntervalUfunc  # f(lo, hi, {', '.join(names)})")
     return f'''# Types of vorn.dist, the extension module: the distributions' ufuncs, the
-# log probabilities of intervals, and the C functions' capsules.
+# probabilities of intervals and their logs, and the C functions' capsules.
 # {STAMP}
 from typing import Any, Literal, Optional, Protocol, Tuple, Union, overload
 
@@ -719,13 +744,15 @@ const Function{n} k{camel(name)}Functions[] = {{
 {chr(10).join(entries)}
 }};
 
-// Its log probability of an interval (lo, hi, then the parameters).
+// Its log probability of an interval (lo, hi, then the parameters), and
+// the probability.
 inline constexpr double (*k{camel(name)}Interval)({doubles}) noexcept = vorn::{name}::log_interval;
+inline constexpr double (*k{camel(name)}Probability)({doubles}) noexcept = vorn::{name}::interval;
 """)
     fams = "\n".join(f'    {{"{f["name"]}", {1 + len(f["parameters"])}, '
                      f'{{{", ".join("Role::" + p["role"] for p in f["parameters"])}}}}},' for f in families)
-    visits = "\n".join(f'    visit(kFamilyInfo[{i}], k{camel(f["name"])}Functions, k{camel(f["name"])}Interval);'
-                       for i, f in enumerate(families))
+    visits = "\n".join(f'    visit(kFamilyInfo[{i}], k{camel(f["name"])}Functions, k{camel(f["name"])}Interval, '
+                       f'k{camel(f["name"])}Probability);' for i, f in enumerate(families))
     return f"""// The distributions' functions by family, in their scalar and array forms,
 // for the tests that go through all of them.  {STAMP}
 #ifndef VORN_TESTS_FUNCTIONS_H
@@ -783,8 +810,9 @@ const FamilyInfo kFamilyInfo[] = {{
 {fams}
 }};
 
-// visit(family, functions, interval) for each family: its FamilyInfo, the
-// table of its functions and its log interval.
+// visit(family, functions, log_interval, interval) for each family: its
+// FamilyInfo, the table of its functions, its log interval and its
+// interval's probability.
 template <class Visit>
 void for_each_family(Visit visit) {{
 {visits}
@@ -825,6 +853,8 @@ def docs_list(functions, families):
                      f"`*_{f['python']}` | {r} |")
     lines.append("| `log_interval` | log(F(hi) − F(lo)), the log probability of (lo, hi] | lo, hi | `log_interval` | "
                  "`*_loginterval` | `p*_interval(lower, upper, ..., log.p = TRUE)` |")
+    lines.append("| `interval` | F(hi) − F(lo), the probability of (lo, hi], e to the unrounded log_interval | "
+                 "lo, hi | `interval` | `*_interval` | `p*_interval(lower, upper, ...)` |")
     lines.append("| — | random variates, by inversion of the lower tail | n | — | — | `r*(n, ...)` |")
     return "\n".join(lines) + "\n"
 

@@ -48,23 +48,24 @@ namespace dist = vorn::dist;
 struct Family {
     const char* name;
     const Function4* rows[dist::kKinds];
-    IntervalFn interval;
+    IntervalFn interval, probability;
     double operator()(int kind, double x, double xi, double loc, double s) const {
         return rows[kind]->scalar(x, xi, loc, s);
     }
 };
 
 template <std::size_t kRows>
-Family family_of(const char* name, const Function4 (&rows)[kRows], IntervalFn interval) {
-    Family f{name, {}, interval};
+Family family_of(const char* name, const Function4 (&rows)[kRows], IntervalFn interval, IntervalFn probability) {
+    Family f{name, {}, interval, probability};
     for (const Function4& r : rows) {
         f.rows[r.kind] = &r;
     }
     return f;
 }
 
-const Family kFamilies[] = {family_of("gev", vorn_test::kGevFunctions, vorn_test::kGevInterval),
-                            family_of("gpd", vorn_test::kGpdFunctions, vorn_test::kGpdInterval)};
+const Family kFamilies[] = {
+    family_of("gev", vorn_test::kGevFunctions, vorn_test::kGevInterval, vorn_test::kGevProbability),
+    family_of("gpd", vorn_test::kGpdFunctions, vorn_test::kGpdInterval, vorn_test::kGpdProbability)};
 
 // The kinds of every function and of the tails.
 std::vector<int> all_kinds() {
@@ -97,20 +98,22 @@ constexpr double kInf = HUGE_VAL;
 // --- Against MPFR ---
 
 constexpr int kInterval = -1;
+constexpr int kProbability = -2;  // the interval's probability
 
 // Every family's functions, for the MPFR references (which hold the GEV's
 // and the GPD's functions and the type-2 Gumbel's and Frechet's hazards): a
 // function of (kind, x, shape, loc, s) (the type-2 Gumbel's a and b as
-// shape and s), and the interval's.
+// shape and s), and the interval's log probability and probability.
 struct AnyFamily {
     std::string name;
     std::function<double(int, double, double, double, double)> fn;
     std::function<double(double, double, double, double, double)> interval;
+    std::function<double(double, double, double, double, double)> probability;
 };
 
 template <class Rows, class Interval>
-AnyFamily any_family(const vorn_test::FamilyInfo& info, const Rows& rows, Interval interval) {
-    AnyFamily f{info.name, nullptr, nullptr};
+AnyFamily any_family(const vorn_test::FamilyInfo& info, const Rows& rows, Interval interval, Interval probability) {
+    AnyFamily f{info.name, nullptr, nullptr, nullptr};
     std::map<int, const std::decay_t<decltype(rows[0])>*> by_kind;
     for (const auto& r : rows) {
         by_kind[r.kind] = &r;
@@ -118,26 +121,31 @@ AnyFamily any_family(const vorn_test::FamilyInfo& info, const Rows& rows, Interv
     if constexpr (std::is_same_v<std::decay_t<decltype(rows[0])>, vorn_test::Function3>) {
         f.fn = [by_kind](int k, double x, double a, double, double b) { return by_kind.at(k)->scalar(x, a, b); };
         f.interval = [interval](double lo, double hi, double a, double, double b) { return interval(lo, hi, a, b); };
+        f.probability = [probability](double lo, double hi, double a, double, double b) {
+            return probability(lo, hi, a, b);
+        };
     } else {
         f.fn = [by_kind](int k, double x, double xi, double loc, double s) {
             return by_kind.at(k)->scalar(x, xi, loc, s);
         };
         f.interval = interval;
+        f.probability = probability;
     }
     return f;
 }
 
 std::vector<AnyFamily> all_families() {
     std::vector<AnyFamily> out;
-    vorn_test::for_each_family([&out](const vorn_test::FamilyInfo& info, const auto& rows, auto interval) {
-        out.push_back(any_family(info, rows, interval));
-    });
+    vorn_test::for_each_family(
+        [&out](const vorn_test::FamilyInfo& info, const auto& rows, auto interval, auto probability) {
+            out.push_back(any_family(info, rows, interval, probability));
+        });
     return out;
 }
 
 struct Reference {
     const AnyFamily* family;
-    int kind;  // kInterval: the log interval
+    int kind;  // kInterval, kProbability: the interval's log probability, its probability
     double x, hi, xi, loc, s, down, up;
     std::string line;
 };
@@ -159,7 +167,7 @@ std::vector<Reference> load(const std::vector<AnyFamily>& families) {
                 r.family = &f;
             }
         }
-        r.kind = kInterval;
+        r.kind = kind == "interval" ? kProbability : kInterval;
         for (int k : all_kinds()) {
             if (kind == dist::kKindInfo[k].python) {
                 r.kind = k;
@@ -176,8 +184,10 @@ std::vector<Reference> load(const std::vector<AnyFamily>& families) {
 }
 
 double evaluate(const Reference& r) {
-    return r.kind == kInterval ? r.family->interval(r.x, r.hi, r.xi, r.loc, r.s)
-                               : r.family->fn(r.kind, r.x, r.xi, r.loc, r.s);
+    if (r.kind == kInterval || r.kind == kProbability) {
+        return (r.kind == kInterval ? r.family->interval : r.family->probability)(r.x, r.hi, r.xi, r.loc, r.s);
+    }
+    return r.family->fn(r.kind, r.x, r.xi, r.loc, r.s);
 }
 
 // The exact value rounded down or up: within an ulp (a subnormal spacing
@@ -195,7 +205,8 @@ TEST(Extremes, EveryFunctionWithinAnUlpOfMpfrInEveryMode) {
     for (const Reference& r : refs) {
         const double v = evaluate(r);
         const std::string key =
-            std::string(r.family->name) + " " + (r.kind == kInterval ? "loginterval" : name_of(r.kind));
+            std::string(r.family->name) + " " +
+            (r.kind == kInterval ? "loginterval" : (r.kind == kProbability ? "interval" : name_of(r.kind)));
         ++seen[key];
         // The log hazard near 0 (the hazard near 1) is the difference of
         // terms near log s + log1p(xi z) and log(expm1(u) / u), each to
@@ -216,13 +227,13 @@ TEST(Extremes, EveryFunctionWithinAnUlpOfMpfrInEveryMode) {
         }
     }
     EXPECT_EQ(failures, 0);
-    // The GEV's and GPD's every function and interval, and the other
-    // families' hazards, have their points.
+    // The GEV's and GPD's every function and both forms of the interval,
+    // and the other families' hazards, have their points.
     std::size_t hazards = 0;
     for (int k : all_kinds()) {
         hazards += dist::is_hazard(k) ? 1u : 0u;
     }
-    EXPECT_EQ(seen.size(), std::size(kFamilies) * (all_kinds().size() + 1) + (families.size() - 2) * hazards);
+    EXPECT_EQ(seen.size(), std::size(kFamilies) * (all_kinds().size() + 2) + (families.size() - 2) * hazards);
 }
 
 // The peers' failures that the issue measured, as values.
@@ -292,6 +303,52 @@ TEST(Extremes, LimitsOffTheSupport) {
             EXPECT_TRUE(same_value((*p.f)(k, p.x, p.xi, p.loc, p.s), p.want[i].value))
                 << p.f->name << " " << name_of(k) << " at " << p.x << ", xi " << p.xi;
         }
+    }
+}
+
+// The interval off the support and across it, both forms: an end outside
+// gives the other end's tail itself (its own value, not e to its log), an
+// empty interval 0 (log -inf), the whole support 1 (log 0).  Shape -0.1,
+// so the support ends at 10 (for the GPD it starts at 0).
+TEST(Extremes, IntervalOffTheSupport) {
+    struct Case {
+        double lo, hi;
+        int log_kind, kind;  // the tail that gives it, at hi (cdf) or at lo (sf); -1: the constant
+        double log_value, value;
+    };
+    const Case cases[] = {
+        {3.0, 3.0, -1, -1, -kInf, 0.0},     {-kInf, kInf, -1, -1, 0.0, 1.0},       {10.0, kInf, -1, -1, -kInf, 0.0},
+        {11.0, 12.0, -1, -1, -kInf, 0.0},   {-kInf, 9.5, kLogCdf, kCdf, 0.0, 0.0}, {9.9, kInf, kLogSf, kSf, 0.0, 0.0},
+        {9.0, 10.0, kLogSf, kSf, 0.0, 0.0}, {0.5, 1e300, kLogSf, kSf, 0.0, 0.0},
+    };
+    for (const Family& f : kFamilies) {
+        for (const Case& c : cases) {
+            const double x = c.kind == kCdf ? c.hi : c.lo;
+            const double want_log = c.kind < 0 ? c.log_value : f(c.log_kind, x, -0.1, 0.0, 1.0);
+            const double want = c.kind < 0 ? c.value : f(c.kind, x, -0.1, 0.0, 1.0);
+            EXPECT_TRUE(same_value(f.interval(c.lo, c.hi, -0.1, 0.0, 1.0), want_log))
+                << f.name << " " << c.lo << " " << c.hi;
+            EXPECT_TRUE(same_value(f.probability(c.lo, c.hi, -0.1, 0.0, 1.0), want))
+                << f.name << " " << c.lo << " " << c.hi;
+        }
+    }
+    // The GPD's support starts at loc.
+    EXPECT_TRUE(same_value(gp::interval(-1.0, 0.0, -0.1, 0.0, 1.0), 0.0));
+    EXPECT_TRUE(same_value(gp::interval(-1.0, 2.0, -0.1, 0.0, 1.0), gp::cdf(2.0, -0.1, 0.0, 1.0)));
+    // Within an ulp of the exact value (mpmath at 400 bits) where e to the
+    // rounded log would be 12 and 8.7 ulp off: the upper tails at 9.9 and 9,
+    // and intervals below the end.
+    const struct {
+        double (*fn)(double, double, double, double, double) noexcept;
+        double lo, hi, exact;
+    } values[] = {
+        {gp::interval, 9.9, kInf, 9.9999999999991207321e-21},
+        {ge::interval, 9.0, kInf, 9.9999999994999628219e-11},
+        {gp::interval, 9.9, 9.95, 9.9902343749991203943e-21},
+        {ge::interval, 9.0, 9.95, 9.9999999994989862594e-11},
+    };
+    for (const auto& v : values) {
+        EXPECT_LE(vorn_test::ulp_error(v.fn(v.lo, v.hi, -0.1, 0.0, 1.0), v.exact), 1.0) << v.lo << " " << v.hi;
     }
 }
 

@@ -81,8 +81,10 @@ const Function3 kGumbel2Functions[] = {
      VORN_TEST_ARRAY(vorn::gumbel2::apply<vorn::gumbel2::Function::log_hazard>)},
 };
 
-// Its log probability of an interval (lo, hi, then the parameters).
+// Its log probability of an interval (lo, hi, then the parameters), and
+// the probability.
 inline constexpr double (*kGumbel2Interval)(double, double, double, double) noexcept = vorn::gumbel2::log_interval;
+inline constexpr double (*kGumbel2Probability)(double, double, double, double) noexcept = vorn::gumbel2::interval;
 
 // The Frechet distribution's functions.
 const Function4 kFrechetFunctions[] = {
@@ -124,9 +126,12 @@ const Function4 kFrechetFunctions[] = {
      VORN_TEST_ARRAY(vorn::frechet::apply<vorn::frechet::Function::log_hazard>)},
 };
 
-// Its log probability of an interval (lo, hi, then the parameters).
+// Its log probability of an interval (lo, hi, then the parameters), and
+// the probability.
 inline constexpr double (*kFrechetInterval)(double, double, double, double,
                                             double) noexcept = vorn::frechet::log_interval;
+inline constexpr double (*kFrechetProbability)(double, double, double, double,
+                                               double) noexcept = vorn::frechet::interval;
 
 // The generalized extreme-value distribution's functions.
 const Function4 kGevFunctions[] = {
@@ -167,8 +172,10 @@ const Function4 kGevFunctions[] = {
      VORN_TEST_ARRAY(vorn::gev::apply<vorn::gev::Function::log_hazard>)},
 };
 
-// Its log probability of an interval (lo, hi, then the parameters).
+// Its log probability of an interval (lo, hi, then the parameters), and
+// the probability.
 inline constexpr double (*kGevInterval)(double, double, double, double, double) noexcept = vorn::gev::log_interval;
+inline constexpr double (*kGevProbability)(double, double, double, double, double) noexcept = vorn::gev::interval;
 
 // The generalized Pareto distribution's functions.
 const Function4 kGpdFunctions[] = {
@@ -209,8 +216,10 @@ const Function4 kGpdFunctions[] = {
      VORN_TEST_ARRAY(vorn::gpd::apply<vorn::gpd::Function::log_hazard>)},
 };
 
-// Its log probability of an interval (lo, hi, then the parameters).
+// Its log probability of an interval (lo, hi, then the parameters), and
+// the probability.
 inline constexpr double (*kGpdInterval)(double, double, double, double, double) noexcept = vorn::gpd::log_interval;
+inline constexpr double (*kGpdProbability)(double, double, double, double, double) noexcept = vorn::gpd::interval;
 
 enum class Role { shape, signed_shape, location, scale };
 
@@ -227,14 +236,15 @@ const FamilyInfo kFamilyInfo[] = {
     {"gpd", 4, {Role::signed_shape, Role::location, Role::scale}},
 };
 
-// visit(family, functions, interval) for each family: its FamilyInfo, the
-// table of its functions and its log interval.
+// visit(family, functions, log_interval, interval) for each family: its
+// FamilyInfo, the table of its functions, its log interval and its
+// interval's probability.
 template <class Visit>
 void for_each_family(Visit visit) {
-    visit(kFamilyInfo[0], kGumbel2Functions, kGumbel2Interval);
-    visit(kFamilyInfo[1], kFrechetFunctions, kFrechetInterval);
-    visit(kFamilyInfo[2], kGevFunctions, kGevInterval);
-    visit(kFamilyInfo[3], kGpdFunctions, kGpdInterval);
+    visit(kFamilyInfo[0], kGumbel2Functions, kGumbel2Interval, kGumbel2Probability);
+    visit(kFamilyInfo[1], kFrechetFunctions, kFrechetInterval, kFrechetProbability);
+    visit(kFamilyInfo[2], kGevFunctions, kGevInterval, kGevProbability);
+    visit(kFamilyInfo[3], kGpdFunctions, kGpdInterval, kGpdProbability);
 }
 
 }  // namespace vorn_test

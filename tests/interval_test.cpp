@@ -40,7 +40,7 @@ double next_by(double v, int k) {
 
 struct Row {
     bool frechet;
-    double lo, hi, p1, p2, p3, want;
+    double lo, hi, p1, p2, p3, want, want_probability;
 };
 
 std::vector<Row> rows() {
@@ -49,9 +49,11 @@ std::vector<Row> rows() {
         std::istringstream fields(line);
         std::string kind;
         fields >> kind;
-        Row r{kind == "frechet", 0, 0, 0, 0, 0, 0};
-        const bool ok = r.frechet ? vorn_test::read_values(fields, {&r.lo, &r.hi, &r.p1, &r.p2, &r.p3, &r.want})
-                                  : vorn_test::read_values(fields, {&r.lo, &r.hi, &r.p1, &r.p2, &r.want});
+        Row r{kind == "frechet", 0, 0, 0, 0, 0, 0, 0};
+        const bool ok =
+            r.frechet
+                ? vorn_test::read_values(fields, {&r.lo, &r.hi, &r.p1, &r.p2, &r.p3, &r.want, &r.want_probability})
+                : vorn_test::read_values(fields, {&r.lo, &r.hi, &r.p1, &r.p2, &r.want, &r.want_probability});
         if (ok) {
             out.push_back(r);
         }
@@ -61,6 +63,10 @@ std::vector<Row> rows() {
 
 double evaluate(const Row& r) {
     return r.frechet ? f::log_interval(r.lo, r.hi, r.p1, r.p2, r.p3) : g::log_interval(r.lo, r.hi, r.p1, r.p2);
+}
+
+double probability(const Row& r) {
+    return r.frechet ? f::interval(r.lo, r.hi, r.p1, r.p2, r.p3) : g::interval(r.lo, r.hi, r.p1, r.p2);
 }
 
 double log_cdf(const Row& r, double x) {
@@ -99,6 +105,25 @@ TEST(LogInterval, AgainstMpfr) {
 }
 
 // The examples of the documentation, where the difference of the tails is 0.
+// The probability within an ulp of MPFR's correctly rounded value too: e
+// to the power of the log's unrounded pair, where e to the power of the
+// rounded log would lose |log P| / 2 ulp (P = 1e-20 from log P = -46).
+TEST(Interval, AgainstMpfr) {
+    const std::vector<Row> all = rows();
+    double worst = 0.0, worst_exp = 0.0;
+    for (const Row& r : all) {
+        const double got = probability(r);
+        const double err = vorn_test::ulp_error(got, r.want_probability);
+        worst = std::max(worst, err);
+        worst_exp = std::max(worst_exp, vorn_test::ulp_error(std::exp(r.want), r.want_probability));
+        EXPECT_LE(err, 1.0) << (r.frechet ? "frechet" : "gumbel2") << "(" << show(r.lo) << ", " << show(r.hi) << ", "
+                            << show(r.p1) << ", " << show(r.p2) << (r.frechet ? ", " + show(r.p3) : std::string())
+                            << ") = " << show(got) << ", correctly rounded " << show(r.want_probability);
+    }
+    std::printf("largest error %.3f ulps over %zu intervals (e to the rounded log: %.1f ulps)\n", worst, all.size(),
+                worst_exp);
+}
+
 TEST(LogInterval, WhereTheDifferenceOfTheTailsIsZero) {
     EXPECT_EQ(f::cdf(1e151, 2.0, 0.0, 1.0) - f::cdf(1e150, 2.0, 0.0, 1.0), 0.0);
     EXPECT_NEAR(f::log_interval(1e150, 1e151, 2.0, 0.0, 1.0), std::log(1e-300 - 1e-302), 1e-12);
@@ -108,29 +133,34 @@ TEST(LogInterval, WhereTheDifferenceOfTheTailsIsZero) {
 
 struct Case {
     const char* what;
-    double lo, hi, want;
+    double lo, hi, want, want_probability;
 };
 
 // The limits and NaNs: a table for each parameterisation, a = c = 2 and b =
-// s = 1 (loc = 0 for the type-2 Gumbel rows, 1 for the Frechet's).
+// s = 1 (loc = 0 for the type-2 Gumbel rows, 1 for the Frechet's); the
+// probability's are the tails' own values where one end is outside.
 TEST(LogInterval, Semantics) {
     const double lp2 = g::log_cdf(2.0, 2.0, 1.0), lq1 = g::log_sf(1.0, 2.0, 1.0);
+    const double p2 = g::cdf(2.0, 2.0, 1.0), q1 = g::sf(1.0, 2.0, 1.0);
     const Case gumbel2[] = {
-        {"lo = hi", 1.5, 1.5, -kInf},
-        {"lo > hi", 2.0, 1.0, kNaN},
-        {"lo at the support's start", 0.0, 2.0, lp2},
-        {"lo below it", -5.0, 2.0, lp2},
-        {"lo = -inf", -kInf, 2.0, lp2},
-        {"hi at the start", -1.0, 0.0, -kInf},
-        {"hi = +inf", 1.0, kInf, lq1},
-        {"the whole line", -kInf, kInf, 0.0},
-        {"lo = hi = +inf", kInf, kInf, -kInf},
-        {"NaN lo", kNaN, 2.0, kNaN},
-        {"NaN hi", 1.0, kNaN, kNaN},
+        {"lo = hi", 1.5, 1.5, -kInf, 0.0},
+        {"lo > hi", 2.0, 1.0, kNaN, kNaN},
+        {"lo at the support's start", 0.0, 2.0, lp2, p2},
+        {"lo below it", -5.0, 2.0, lp2, p2},
+        {"lo = -inf", -kInf, 2.0, lp2, p2},
+        {"hi at the start", -1.0, 0.0, -kInf, 0.0},
+        {"hi = +inf", 1.0, kInf, lq1, q1},
+        {"the whole line", -kInf, kInf, 0.0, 1.0},
+        {"lo = hi = +inf", kInf, kInf, -kInf, 0.0},
+        {"NaN lo", kNaN, 2.0, kNaN, kNaN},
+        {"NaN hi", 1.0, kNaN, kNaN, kNaN},
     };
     for (const Case& c : gumbel2) {
         EXPECT_TRUE(same_bits(g::log_interval(c.lo, c.hi, 2.0, 1.0), c.want)) << "gumbel2, " << c.what;
         EXPECT_TRUE(same_bits(f::log_interval(c.lo + 1.0, c.hi + 1.0, 2.0, 1.0, 1.0), c.want)) << "frechet, " << c.what;
+        EXPECT_TRUE(same_bits(g::interval(c.lo, c.hi, 2.0, 1.0), c.want_probability)) << "gumbel2, " << c.what;
+        EXPECT_TRUE(same_bits(f::interval(c.lo + 1.0, c.hi + 1.0, 2.0, 1.0, 1.0), c.want_probability))
+            << "frechet, " << c.what;
     }
     for (double bad : {0.0, -1.0, kInf, kNaN}) {
         EXPECT_TRUE(std::isnan(g::log_interval(1.0, 2.0, bad, 1.0))) << "a = " << bad;

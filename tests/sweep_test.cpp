@@ -165,42 +165,47 @@ std::map<std::string, std::uint64_t> compute(const Sweep& s) {
     std::vector<double> scalar(kPoints), array(kPoints);
     const auto n = static_cast<std::ptrdiff_t>(kPoints);
     int index = 0;
-    vorn_test::for_each_family([&](const vorn_test::FamilyInfo& family, const auto& rows, auto interval) {
-        const std::vector<double>* params[3] = {};
-        for (int k = 0; k + 1 < family.arity; ++k) {
-            params[k] = &values_of(s, family.roles[k]);
-        }
-        for (const auto& r : rows) {
-            const std::vector<double>& v = first_of(s, r.first);
-            const std::string name = std::string(family.name) + "." + r.name;
-            for (std::size_t i = 0; i < kPoints; ++i) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(r)>, vorn_test::Function3>) {
-                    scalar[i] = r.scalar(v[i], (*params[0])[i], (*params[1])[i]);
-                } else {
-                    scalar[i] = r.scalar(v[i], (*params[0])[i], (*params[1])[i], (*params[2])[i]);
+    vorn_test::for_each_family(
+        [&](const vorn_test::FamilyInfo& family, const auto& rows, auto log_interval, auto interval) {
+            const std::vector<double>* params[3] = {};
+            for (int k = 0; k + 1 < family.arity; ++k) {
+                params[k] = &values_of(s, family.roles[k]);
+            }
+            for (const auto& r : rows) {
+                const std::vector<double>& v = first_of(s, r.first);
+                const std::string name = std::string(family.name) + "." + r.name;
+                for (std::size_t i = 0; i < kPoints; ++i) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(r)>, vorn_test::Function3>) {
+                        scalar[i] = r.scalar(v[i], (*params[0])[i], (*params[1])[i]);
+                    } else {
+                        scalar[i] = r.scalar(v[i], (*params[0])[i], (*params[1])[i], (*params[2])[i]);
+                    }
                 }
+                if constexpr (std::is_same_v<std::decay_t<decltype(r)>, vorn_test::Function3>) {
+                    r.array(n, v.data(), params[0]->data(), params[1]->data(), array.data());
+                } else {
+                    r.array(n, v.data(), params[0]->data(), params[1]->data(), params[2]->data(), array.data());
+                }
+                EXPECT_EQ(digest(array), digest(scalar)) << name << ": the array form is not the scalar calls";
+                out[name] = digest(scalar);
             }
-            if constexpr (std::is_same_v<std::decay_t<decltype(r)>, vorn_test::Function3>) {
-                r.array(n, v.data(), params[0]->data(), params[1]->data(), array.data());
-            } else {
-                r.array(n, v.data(), params[0]->data(), params[1]->data(), params[2]->data(), array.data());
-            }
-            EXPECT_EQ(digest(array), digest(scalar)) << name << ": the array form is not the scalar calls";
-            out[name] = digest(scalar);
-        }
-        const bool near = index++ % 2 == 0;
-        for (std::size_t i = 0; i < kPoints; ++i) {
-            const double hi = from_bits(bits_of(s.x[i]) + (1ULL << (i % 21)));
-            const double lo = near ? s.x[i] : s.lp[i];
-            const double up = near ? hi : s.x[i];
-            if constexpr (std::is_same_v<std::decay_t<decltype(rows[0])>, vorn_test::Function3>) {
-                scalar[i] = interval(lo, up, (*params[0])[i], (*params[1])[i]);
-            } else {
-                scalar[i] = interval(lo, up, (*params[0])[i], (*params[1])[i], (*params[2])[i]);
-            }
-        }
-        out[std::string(family.name) + ".log_interval"] = digest(scalar);
-    });
+            const bool near = index++ % 2 == 0;
+            const auto intervals = [&](auto fn) {
+                for (std::size_t i = 0; i < kPoints; ++i) {
+                    const double hi = from_bits(bits_of(s.x[i]) + (1ULL << (i % 21)));
+                    const double lo = near ? s.x[i] : s.lp[i];
+                    const double up = near ? hi : s.x[i];
+                    if constexpr (std::is_same_v<std::decay_t<decltype(rows[0])>, vorn_test::Function3>) {
+                        scalar[i] = fn(lo, up, (*params[0])[i], (*params[1])[i]);
+                    } else {
+                        scalar[i] = fn(lo, up, (*params[0])[i], (*params[1])[i], (*params[2])[i]);
+                    }
+                }
+                return digest(scalar);
+            };
+            out[std::string(family.name) + ".log_interval"] = intervals(log_interval);
+            out[std::string(family.name) + ".interval"] = intervals(interval);
+        });
     return out;
 }
 

@@ -13,7 +13,8 @@ extern "C" {
 const vorn_py_scalar* vorn_py_scalars_sse2(size_t* count);
 void vorn_r_apply_sse2(int family, int function, ptrdiff_t n, const double* const* in, const ptrdiff_t* steps,
                        double* out);
-void vorn_r_interval_sse2(int family, ptrdiff_t n, const double* const* in, const ptrdiff_t* steps, double* out);
+void vorn_r_interval_sse2(int family, int probability, ptrdiff_t n, const double* const* in, const ptrdiff_t* steps,
+                          double* out);
 }
 
 #endif  // VORN_TESTS_X87_BINDINGS_SSE2_H

@@ -91,10 +91,10 @@ TEST(X87Bindings, RArraysAreTheSse2Builds) {
             const double* in[] = {p.x.data(), p.a.data(), three ? p.b.data() : p.c.data(), p.b.data()};
             const double* ends[] = {p.x.data(), hi.data(), p.a.data(), three ? p.b.data() : p.c.data(), p.b.data()};
             const std::ptrdiff_t steps[] = {8, 8, 8, 8, 8};
-            for (int f = -1; f < VORN_R_FUNCTIONS; ++f) {
-                if (f < 0) {
-                    vorn_r_interval(family, n, ends, steps, got.data());
-                    vorn_r_interval_sse2(family, n, ends, steps, want.data());
+            for (int f = -2; f < VORN_R_FUNCTIONS; ++f) {
+                if (f < 0) {  // the interval's probability and its log
+                    vorn_r_interval(family, f == -2, n, ends, steps, got.data());
+                    vorn_r_interval_sse2(family, f == -2, n, ends, steps, want.data());
                 } else {
                     vorn_r_apply(family, f, n, in, steps, got.data());
                     vorn_r_apply_sse2(family, f, n, in, steps, want.data());

@@ -11,7 +11,7 @@
 //        log(-expm1(-y)), pdf = e^-y / sigma, log pdf = -y - log sigma;
 //
 // the quantiles x = loc + s expm1(xi y) / xi (loc + s y at xi = 0) from y
-// of p, q, log p or log q, and log(F(hi) - F(lo)) of intervals, all from
+// of p, q, log p or log q, and F(hi) - F(lo) of intervals and its log, all from
 // the exact inputs (x - loc and sigma exactly, the rest at a working
 // precision), and writes each value rounded down and up to binary64
 // (subnormals included).  A value is written once the roundings agree at
@@ -52,12 +52,14 @@ class Real {
     mpfr_t v_;
 };
 
-// The functions by the table of functions' numbers, and the log interval.
+// The functions by the table of functions' numbers, the log interval and
+// the interval's probability.
 using namespace vorn::dist;
 constexpr int kInterval = -1;
+constexpr int kProbability = -2;
 
 const char* name_of(int kind) {
-    return kind == kInterval ? "loginterval" : kKindInfo[kind].python;
+    return kind == kInterval ? "loginterval" : (kind == kProbability ? "interval" : kKindInfo[kind].python);
 }
 
 // The families: the GEV and GPD, and the type-2 Gumbel's and Frechet's
@@ -300,14 +302,14 @@ bool value(const Case& c, mpfr_prec_t prec, mpfr_ptr out) {
         return type2_hazard(c, prec, out);
     }
     Real y(prec), sigma(kExact);
-    if (c.kind != kInterval && !is_quantile(c.kind)) {
+    if (c.kind >= 0 && !is_quantile(c.kind)) {
         if (!y_of(c, c.x, prec, y, sigma)) {
             return false;
         }
         tail_of(c, c.kind, y, sigma, prec, out);
         return true;
     }
-    if (c.kind == kInterval) {
+    if (c.kind == kInterval || c.kind == kProbability) {
         // F(hi) - F(lo) as the difference of the tail that is smaller at
         // both ends.
         Real y2(prec), sigma2(kExact), a(prec), b(prec);
@@ -327,7 +329,9 @@ bool value(const Case& c, mpfr_prec_t prec, mpfr_ptr out) {
         if (mpfr_sgn(out) <= 0) {
             return false;
         }
-        mpfr_log(out, out, MPFR_RNDN);
+        if (c.kind == kInterval) {
+            mpfr_log(out, out, MPFR_RNDN);
+        }
         return true;
     }
     quantile_y(c, prec, y);
@@ -472,6 +476,7 @@ std::vector<Case> cases() {
                     for (double hi : {std::nextafter(lo, HUGE_VAL), near, xs[i + 1]}) {
                         if (std::isfinite(hi) && hi > lo) {
                             out.push_back({gpd, kInterval, lo, hi, xi, f.loc, f.s, g});
+                            out.push_back({gpd, kProbability, lo, hi, xi, f.loc, f.s, g});
                         }
                     }
                 }

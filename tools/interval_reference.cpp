@@ -1,6 +1,7 @@
 // Reference values of log(F(hi) - F(lo)), the log probability of an
-// interval (lo, hi], for the type-2 Gumbel distribution and the Frechet,
-// each the exact value for the binary64 inputs correctly rounded to nearest:
+// interval (lo, hi], and of F(hi) - F(lo), for the type-2 Gumbel
+// distribution and the Frechet, each the exact value for the binary64
+// inputs correctly rounded to nearest:
 //
 //     log(F(hi) - F(lo)) = -T_hi + log(1 - e^-(T_lo - T_hi)),
 //
@@ -57,7 +58,13 @@ void exponent_at(mpfr_ptr t, double x, const IntervalInput& in) {
     }
 }
 
-double log_interval(const IntervalInput& in) {
+// The interval's log probability and its probability, each correctly
+// rounded to nearest.
+struct IntervalValue {
+    double log, probability;
+};
+
+IntervalValue interval_value(const IntervalInput& in) {
     for (mpfr_prec_t prec = kStartPrecision; prec <= kMaxPrecision; prec *= 2) {
         Real t_lo(prec), t_hi(prec), w(prec), r(prec), term(prec);
         exponent_at(t_lo, in.lo, in);
@@ -87,8 +94,14 @@ double log_interval(const IntervalInput& in) {
         // relative error of r stays within 2^(lost+6-prec) (1 + T_hi / |r|).
         const long spread = magnitude(t_hi) - magnitude(r);
         const long err = static_cast<long>(prec) - lost - 8 - (spread > 0 ? spread : 0);
-        double out;
-        if (round_to_double(r, false, err, MPFR_RNDN, &out)) {
+        // e^r: its relative error is r's absolute error, below
+        // 2^(exponent(r) - err), and exp's own rounding.
+        Real p(prec);
+        mpfr_exp(p, r, MPFR_RNDN);
+        const long p_err = err - 2 - (magnitude(r) > 0 ? magnitude(r) : 0);
+        IntervalValue out;
+        if (round_to_double(r, false, err, MPFR_RNDN, &out.log) &&
+            round_to_double(p, false, p_err, MPFR_RNDN, &out.probability)) {
             return out;
         }
     }
@@ -176,14 +189,14 @@ bool write_intervals(const char* path) {
     std::fprintf(out,
                  "# log(F(hi) - F(lo)) of intervals, written by tools/interval_reference.cpp with MPFR: each value\n"
                  "# exact for the binary64 inputs, correctly rounded to nearest.  gumbel2 rows give a and b,\n"
-                 "# frechet rows c, loc and s.\n"
-                 "# kind lo hi p1 p2 [p3] log_interval\n");
+                 "# frechet rows c, loc and s; the last column is the probability F(hi) - F(lo).\n"
+                 "# kind lo hi p1 p2 [p3] log_interval interval\n");
     for (const IntervalInput& p : interval_inputs()) {
-        const double r = log_interval(p);
+        const IntervalValue r = interval_value(p);
         if (p.frechet) {
-            std::fprintf(out, "frechet %a %a %a %a %a %a\n", p.lo, p.hi, p.c, p.loc, p.s, r);
+            std::fprintf(out, "frechet %a %a %a %a %a %a %a\n", p.lo, p.hi, p.c, p.loc, p.s, r.log, r.probability);
         } else {
-            std::fprintf(out, "gumbel2 %a %a %a %a %a\n", p.lo, p.hi, p.c, p.b, r);
+            std::fprintf(out, "gumbel2 %a %a %a %a %a %a\n", p.lo, p.hi, p.c, p.b, r.log, r.probability);
         }
     }
     if (std::fclose(out) != 0) {

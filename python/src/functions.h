@@ -21,9 +21,14 @@ void gumbel2_loop(char** args, const npy_intp* dimensions, const npy_intp* steps
     vorn::gumbel2::apply<F>(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3]);
 }
 
-inline void gumbel2_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
+inline void gumbel2_loginterval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
     vorn::gumbel2::log_interval(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3],
                                 steps[3], args[4], steps[4]);
+}
+
+inline void gumbel2_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
+    vorn::gumbel2::interval(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3],
+                            args[4], steps[4]);
 }
 
 // numpy's loops of the Frechet distribution: the array forms on its strided arrays.
@@ -33,9 +38,14 @@ void frechet_loop(char** args, const npy_intp* dimensions, const npy_intp* steps
                             args[4], steps[4]);
 }
 
-inline void frechet_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
+inline void frechet_loginterval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
     vorn::frechet::log_interval(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3],
                                 steps[3], args[4], steps[4], args[5], steps[5]);
+}
+
+inline void frechet_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
+    vorn::frechet::interval(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3],
+                            args[4], steps[4], args[5], steps[5]);
 }
 
 // numpy's loops of the generalized extreme-value distribution: the array forms on its strided arrays.
@@ -45,9 +55,14 @@ void gev_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, vo
                         args[4], steps[4]);
 }
 
-inline void gev_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
+inline void gev_loginterval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
     vorn::gev::log_interval(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3],
                             args[4], steps[4], args[5], steps[5]);
+}
+
+inline void gev_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
+    vorn::gev::interval(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3],
+                        args[4], steps[4], args[5], steps[5]);
 }
 
 // numpy's loops of the generalized Pareto distribution: the array forms on its strided arrays.
@@ -57,9 +72,14 @@ void gpd_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, vo
                         args[4], steps[4]);
 }
 
-inline void gpd_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
+inline void gpd_loginterval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
     vorn::gpd::log_interval(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3],
                             args[4], steps[4], args[5], steps[5]);
+}
+
+inline void gpd_interval_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* /*data*/) {
+    vorn::gpd::interval(dimensions[0], args[0], steps[0], args[1], steps[1], args[2], steps[2], args[3], steps[3],
+                        args[4], steps[4], args[5], steps[5]);
 }
 
 }  // namespace vorn_python
@@ -325,6 +345,29 @@ const char gumbel2_loginterval_doc[] =
     "once; integers are computed in float64; long double and complex are\n"
     "refused: cast them to float64 first.";
 
+const char gumbel2_interval_doc[] =
+    "The probability of an interval, F(hi) - F(lo), of the\n"
+    "type-2 Gumbel distribution, P(x) = exp(-b * x**-a).\n"
+    "\n"
+    "Parameters\n"
+    "----------\n"
+    "x1, x2 : array_like\n"
+    "    lo and hi, the ends of the interval (lo, hi].\n"
+    "x3, x4 : array_like\n"
+    "    a and b, as for gumbel2_cdf.\n"
+    "\n"
+    "The exponential of gumbel2_loginterval's unrounded value, rounded\n"
+    "once: as accurate far in a tail, where F(hi) - F(lo) by subtraction\n"
+    "cancels and exp(loginterval) loses about |log P| / 2 ulp to the log's\n"
+    "rounding.\n"
+    "\n"
+    "a > 0 and b > 0 finite, else NaN; any NaN argument gives NaN; below the\n"
+    "support (x <= 0) and at x = +inf, the function's limits; quantiles of p\n"
+    "outside [0, 1] (log p > 0) are NaN.  No floating-point exception is raised\n"
+    "for those.  float32 input gives float32, computed in float64 and rounded\n"
+    "once; integers are computed in float64; long double and complex are\n"
+    "refused: cast them to float64 first.";
+
 const char frechet_pdf_doc[] =
     "Density of the Frechet distribution,\n"
     "F(x) = exp(-((x - loc)/scale)**-c).\n"
@@ -543,6 +586,28 @@ const char frechet_loginterval_doc[] =
     "As gumbel2_loginterval, with the gap hi - lo over lo - loc formed from the\n"
     "differences of the arguments (exact where the ends are close), so that a\n"
     "narrow interval far from loc keeps its digits.  lo <= loc gives log F(hi).\n"
+    "\n"
+    "The same as scipy.stats.invweibull's function of that name, accurate where\n"
+    "x - loc and (x - loc)/scale leave binary64's range.  c and scale must be\n"
+    "positive and finite and loc finite, else NaN; below the support (x <= loc)\n"
+    "and at x = +inf, the limits; any NaN argument, NaN.  float32 input gives\n"
+    "float32, computed in float64 and rounded once.";
+
+const char frechet_interval_doc[] =
+    "The probability of an interval, F(hi) - F(lo), of the\n"
+    "Frechet distribution, F(x) = exp(-((x - loc)/scale)**-c).\n"
+    "\n"
+    "Parameters\n"
+    "----------\n"
+    "x1, x2 : array_like\n"
+    "    lo and hi, the ends of the interval (lo, hi].\n"
+    "x3, x4, x5 : array_like\n"
+    "    c, loc and scale, as for frechet_cdf.\n"
+    "\n"
+    "The exponential of frechet_loginterval's unrounded value, rounded\n"
+    "once: as accurate far in a tail, where F(hi) - F(lo) by subtraction\n"
+    "cancels and exp(loginterval) loses about |log P| / 2 ulp to the log's\n"
+    "rounding.\n"
     "\n"
     "The same as scipy.stats.invweibull's function of that name, accurate where\n"
     "x - loc and (x - loc)/scale leave binary64's range.  c and scale must be\n"
@@ -792,6 +857,31 @@ const char gev_loginterval_doc[] =
     "\n"
     "1 + xi z is taken at both ends from their exact differences, so that a\n"
     "narrow interval keeps its digits far in a tail and near the support's end.\n"
+    "\n"
+    "Within an ulp of the exact value for every shape, xi = 0 and the\n"
+    "subnormals included (continuous through 0), and the support's end\n"
+    "loc - scale/xi resolved to the last double.  The shape is Coles' and evd's\n"
+    "(scipy.stats' genextreme has c = -xi, genpareto c = xi).  xi and loc must\n"
+    "be finite and scale positive and finite, else NaN; any NaN argument, NaN;\n"
+    "outside the support, the limits; at a negative shape's end the density's\n"
+    "limit.  float32 input gives float32, computed in float64 and rounded once.";
+
+const char gev_interval_doc[] =
+    "The probability of an interval, F(hi) - F(lo), of the\n"
+    "generalized extreme-value distribution, F(x) = exp(-(1 + xi z)**(-1/xi)), exp(-exp(-z)) at xi = 0, z = (x - "
+    "loc)/scale.\n"
+    "\n"
+    "Parameters\n"
+    "----------\n"
+    "x1, x2 : array_like\n"
+    "    lo and hi, the ends of the interval (lo, hi].\n"
+    "x3, x4, x5 : array_like\n"
+    "    xi, loc and scale, as for gev_cdf.\n"
+    "\n"
+    "The exponential of gev_loginterval's unrounded value, rounded\n"
+    "once: as accurate far in a tail, where F(hi) - F(lo) by subtraction\n"
+    "cancels and exp(loginterval) loses about |log P| / 2 ulp to the log's\n"
+    "rounding.\n"
     "\n"
     "Within an ulp of the exact value for every shape, xi = 0 and the\n"
     "subnormals included (continuous through 0), and the support's end\n"
@@ -1051,6 +1141,30 @@ const char gpd_loginterval_doc[] =
     "outside the support, the limits; at a negative shape's end the density's\n"
     "limit.  float32 input gives float32, computed in float64 and rounded once.";
 
+const char gpd_interval_doc[] =
+    "The probability of an interval, F(hi) - F(lo), of the\n"
+    "generalized Pareto distribution, F(x) = 1 - (1 + xi z)**(-1/xi), 1 - exp(-z) at xi = 0, z = (x - loc)/scale.\n"
+    "\n"
+    "Parameters\n"
+    "----------\n"
+    "x1, x2 : array_like\n"
+    "    lo and hi, the ends of the interval (lo, hi].\n"
+    "x3, x4, x5 : array_like\n"
+    "    xi, loc and scale, as for gpd_cdf.\n"
+    "\n"
+    "The exponential of gpd_loginterval's unrounded value, rounded\n"
+    "once: as accurate far in a tail, where F(hi) - F(lo) by subtraction\n"
+    "cancels and exp(loginterval) loses about |log P| / 2 ulp to the log's\n"
+    "rounding.\n"
+    "\n"
+    "Within an ulp of the exact value for every shape, xi = 0 and the\n"
+    "subnormals included (continuous through 0), and the support's end\n"
+    "loc - scale/xi resolved to the last double.  The shape is Coles' and evd's\n"
+    "(scipy.stats' genextreme has c = -xi, genpareto c = xi).  xi and loc must\n"
+    "be finite and scale positive and finite, else NaN; any NaN argument, NaN;\n"
+    "outside the support, the limits; at a negative shape's end the density's\n"
+    "limit.  float32 input gives float32, computed in float64 and rounded once.";
+
 vorn_python::Ufunc dist_ufuncs[] = {
     VORN_UFUNC("gumbel2_pdf", vorn_python::gumbel2_loop<vorn::gumbel2::Function::pdf>, 3, gumbel2_pdf_doc),
     VORN_UFUNC("gumbel2_logpdf", vorn_python::gumbel2_loop<vorn::gumbel2::Function::log_pdf>, 3, gumbel2_log_pdf_doc),
@@ -1067,7 +1181,8 @@ vorn_python::Ufunc dist_ufuncs[] = {
     VORN_UFUNC("gumbel2_hazard", vorn_python::gumbel2_loop<vorn::gumbel2::Function::hazard>, 3, gumbel2_hazard_doc),
     VORN_UFUNC("gumbel2_loghazard", vorn_python::gumbel2_loop<vorn::gumbel2::Function::log_hazard>, 3,
                gumbel2_log_hazard_doc),
-    VORN_UFUNC("gumbel2_loginterval", vorn_python::gumbel2_interval_loop, 4, gumbel2_loginterval_doc),
+    VORN_UFUNC("gumbel2_loginterval", vorn_python::gumbel2_loginterval_loop, 4, gumbel2_loginterval_doc),
+    VORN_UFUNC("gumbel2_interval", vorn_python::gumbel2_interval_loop, 4, gumbel2_interval_doc),
     VORN_UFUNC("frechet_pdf", vorn_python::frechet_loop<vorn::frechet::Function::pdf>, 4, frechet_pdf_doc),
     VORN_UFUNC("frechet_logpdf", vorn_python::frechet_loop<vorn::frechet::Function::log_pdf>, 4, frechet_log_pdf_doc),
     VORN_UFUNC("frechet_cdf", vorn_python::frechet_loop<vorn::frechet::Function::cdf>, 4, frechet_cdf_doc),
@@ -1083,7 +1198,8 @@ vorn_python::Ufunc dist_ufuncs[] = {
     VORN_UFUNC("frechet_hazard", vorn_python::frechet_loop<vorn::frechet::Function::hazard>, 4, frechet_hazard_doc),
     VORN_UFUNC("frechet_loghazard", vorn_python::frechet_loop<vorn::frechet::Function::log_hazard>, 4,
                frechet_log_hazard_doc),
-    VORN_UFUNC("frechet_loginterval", vorn_python::frechet_interval_loop, 5, frechet_loginterval_doc),
+    VORN_UFUNC("frechet_loginterval", vorn_python::frechet_loginterval_loop, 5, frechet_loginterval_doc),
+    VORN_UFUNC("frechet_interval", vorn_python::frechet_interval_loop, 5, frechet_interval_doc),
     VORN_UFUNC("gev_pdf", vorn_python::gev_loop<vorn::gev::Function::pdf>, 4, gev_pdf_doc),
     VORN_UFUNC("gev_logpdf", vorn_python::gev_loop<vorn::gev::Function::log_pdf>, 4, gev_log_pdf_doc),
     VORN_UFUNC("gev_cdf", vorn_python::gev_loop<vorn::gev::Function::cdf>, 4, gev_cdf_doc),
@@ -1096,7 +1212,8 @@ vorn_python::Ufunc dist_ufuncs[] = {
     VORN_UFUNC("gev_isf_from_log", vorn_python::gev_loop<vorn::gev::Function::isf_from_log>, 4, gev_isf_from_log_doc),
     VORN_UFUNC("gev_hazard", vorn_python::gev_loop<vorn::gev::Function::hazard>, 4, gev_hazard_doc),
     VORN_UFUNC("gev_loghazard", vorn_python::gev_loop<vorn::gev::Function::log_hazard>, 4, gev_log_hazard_doc),
-    VORN_UFUNC("gev_loginterval", vorn_python::gev_interval_loop, 5, gev_loginterval_doc),
+    VORN_UFUNC("gev_loginterval", vorn_python::gev_loginterval_loop, 5, gev_loginterval_doc),
+    VORN_UFUNC("gev_interval", vorn_python::gev_interval_loop, 5, gev_interval_doc),
     VORN_UFUNC("gpd_pdf", vorn_python::gpd_loop<vorn::gpd::Function::pdf>, 4, gpd_pdf_doc),
     VORN_UFUNC("gpd_logpdf", vorn_python::gpd_loop<vorn::gpd::Function::log_pdf>, 4, gpd_log_pdf_doc),
     VORN_UFUNC("gpd_cdf", vorn_python::gpd_loop<vorn::gpd::Function::cdf>, 4, gpd_cdf_doc),
@@ -1109,7 +1226,8 @@ vorn_python::Ufunc dist_ufuncs[] = {
     VORN_UFUNC("gpd_isf_from_log", vorn_python::gpd_loop<vorn::gpd::Function::isf_from_log>, 4, gpd_isf_from_log_doc),
     VORN_UFUNC("gpd_hazard", vorn_python::gpd_loop<vorn::gpd::Function::hazard>, 4, gpd_hazard_doc),
     VORN_UFUNC("gpd_loghazard", vorn_python::gpd_loop<vorn::gpd::Function::log_hazard>, 4, gpd_log_hazard_doc),
-    VORN_UFUNC("gpd_loginterval", vorn_python::gpd_interval_loop, 5, gpd_loginterval_doc),
+    VORN_UFUNC("gpd_loginterval", vorn_python::gpd_loginterval_loop, 5, gpd_loginterval_doc),
+    VORN_UFUNC("gpd_interval", vorn_python::gpd_interval_loop, 5, gpd_interval_doc),
 };
 
 }  // namespace
@@ -1155,6 +1273,7 @@ const vorn_py_scalar kScalars[] = {
     {"dist", "gumbel2_hazard", 3, erased<Arity3>(vorn::gumbel2::hazard)},
     {"dist", "gumbel2_loghazard", 3, erased<Arity3>(vorn::gumbel2::log_hazard)},
     {"dist", "gumbel2_loginterval", 4, erased<Arity4>(vorn::gumbel2::log_interval)},
+    {"dist", "gumbel2_interval", 4, erased<Arity4>(vorn::gumbel2::interval)},
     {"dist", "frechet_pdf", 4, erased<Arity4>(vorn::frechet::pdf)},
     {"dist", "frechet_logpdf", 4, erased<Arity4>(vorn::frechet::log_pdf)},
     {"dist", "frechet_cdf", 4, erased<Arity4>(vorn::frechet::cdf)},
@@ -1168,6 +1287,7 @@ const vorn_py_scalar kScalars[] = {
     {"dist", "frechet_hazard", 4, erased<Arity4>(vorn::frechet::hazard)},
     {"dist", "frechet_loghazard", 4, erased<Arity4>(vorn::frechet::log_hazard)},
     {"dist", "frechet_loginterval", 5, erased<Arity5>(vorn::frechet::log_interval)},
+    {"dist", "frechet_interval", 5, erased<Arity5>(vorn::frechet::interval)},
     {"dist", "gev_pdf", 4, erased<Arity4>(vorn::gev::pdf)},
     {"dist", "gev_logpdf", 4, erased<Arity4>(vorn::gev::log_pdf)},
     {"dist", "gev_cdf", 4, erased<Arity4>(vorn::gev::cdf)},
@@ -1181,6 +1301,7 @@ const vorn_py_scalar kScalars[] = {
     {"dist", "gev_hazard", 4, erased<Arity4>(vorn::gev::hazard)},
     {"dist", "gev_loghazard", 4, erased<Arity4>(vorn::gev::log_hazard)},
     {"dist", "gev_loginterval", 5, erased<Arity5>(vorn::gev::log_interval)},
+    {"dist", "gev_interval", 5, erased<Arity5>(vorn::gev::interval)},
     {"dist", "gpd_pdf", 4, erased<Arity4>(vorn::gpd::pdf)},
     {"dist", "gpd_logpdf", 4, erased<Arity4>(vorn::gpd::log_pdf)},
     {"dist", "gpd_cdf", 4, erased<Arity4>(vorn::gpd::cdf)},
@@ -1194,6 +1315,7 @@ const vorn_py_scalar kScalars[] = {
     {"dist", "gpd_hazard", 4, erased<Arity4>(vorn::gpd::hazard)},
     {"dist", "gpd_loghazard", 4, erased<Arity4>(vorn::gpd::log_hazard)},
     {"dist", "gpd_loginterval", 5, erased<Arity5>(vorn::gpd::log_interval)},
+    {"dist", "gpd_interval", 5, erased<Arity5>(vorn::gpd::interval)},
 };
 #  endif
 

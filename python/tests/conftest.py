@@ -78,11 +78,11 @@ class CLibrary:
         """vorn::frechet's function of the ufunc suffix ``name`` at each point."""
         return self.call(f"frechet_{name}", x, c, loc, s)
 
-    def log_interval(self, lo, hi, *params):
+    def log_interval(self, lo, hi, *params, probability=False):
         """vorn::gumbel2::log_interval(lo, hi, a, b), or vorn::frechet's of
-        (lo, hi, c, loc, s), at each point."""
+        (lo, hi, c, loc, s), at each point (probability: their interval)."""
         family = "frechet" if len(params) == 3 else "gumbel2"
-        return self.call(f"{family}_loginterval", lo, hi, *params)
+        return self.call(f"{family}_{'interval' if probability else 'loginterval'}", lo, hi, *params)
 
     def set_rounding(self, mode):
         assert self._lib.vorn_test_set_rounding(MODES.index(mode)) == 0

@@ -26,7 +26,8 @@ extern "C" void vorn_test_logQ(std::size_t n, const double* x, const double* a, 
 // where no function has that name.
 extern "C" int vorn_test_call(const char* name, std::size_t n, const double* const* in, double* out) {
     bool found = false;
-    vorn_test::for_each_family([&](const vorn_test::FamilyInfo& info, const auto& rows, auto interval) {
+    vorn_test::for_each_family([&](const vorn_test::FamilyInfo& info, const auto& rows, auto log_interval,
+                                   auto interval) {
         const std::string family = info.name;
         using Row = std::decay_t<decltype(rows[0])>;
         constexpr bool kThree = std::is_same_v<Row, vorn_test::Function3>;
@@ -42,12 +43,15 @@ extern "C" int vorn_test_call(const char* name, std::size_t n, const double* con
                 found = true;
             }
         }
-        if (family + "_loginterval" == name) {
+        for (const auto& [suffix, fn] : {std::pair{"_loginterval", log_interval}, std::pair{"_interval", interval}}) {
+            if (family + suffix != name) {
+                continue;
+            }
             for (std::size_t i = 0; i < n; ++i) {
                 if constexpr (kThree) {
-                    out[i] = interval(in[0][i], in[1][i], in[2][i], in[3][i]);
+                    out[i] = fn(in[0][i], in[1][i], in[2][i], in[3][i]);
                 } else {
-                    out[i] = interval(in[0][i], in[1][i], in[2][i], in[3][i], in[4][i]);
+                    out[i] = fn(in[0][i], in[1][i], in[2][i], in[3][i], in[4][i]);
                 }
             }
             found = true;

@@ -172,7 +172,7 @@ def test_float32_is_float64_rounded_once(ufunc):
         args[0] = rng.uniform(0, 1, n).astype(np.float32)
     if ufunc.__name__.endswith("from_log"):
         args[0] = -args[0]
-    if ufunc.__name__.endswith("loginterval"):
+    if ufunc.__name__.endswith("interval"):
         args[1] = args[0] * np.float32(1.5)
     if ufunc.nin == 4 and ufunc.__name__.startswith("frechet_"):
         args[2] = -args[2] * np.float32(0.5)  # loc
@@ -203,10 +203,12 @@ def test_loginterval_is_the_cpp_function(clib, rounding, mode):
     lo[25:30], hi[25:30] = hi[25:30], lo[25:30] * 0.5  # lo > hi
     rounding(mode)
     with np.errstate(all="ignore"):
-        got = d.gumbel2_loginterval(lo, hi, a, b)
-        np.testing.assert_array_equal(got.view(np.uint64), clib.log_interval(lo, hi, a, b).view(np.uint64))
-        got = d.frechet_loginterval(lo, hi, a, loc, b)
-        np.testing.assert_array_equal(got.view(np.uint64), clib.log_interval(lo, hi, a, loc, b).view(np.uint64))
+        for p, g, f in ((False, d.gumbel2_loginterval, d.frechet_loginterval),
+                        (True, d.gumbel2_interval, d.frechet_interval)):
+            want = clib.log_interval(lo, hi, a, b, probability=p)
+            np.testing.assert_array_equal(g(lo, hi, a, b).view(np.uint64), want.view(np.uint64))
+            want = clib.log_interval(lo, hi, a, loc, b, probability=p)
+            np.testing.assert_array_equal(f(lo, hi, a, loc, b).view(np.uint64), want.view(np.uint64))
 
 
 def test_loginterval_where_the_tails_have_no_digits():

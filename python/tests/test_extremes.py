@@ -28,10 +28,10 @@ def grid(name):
 
 @pytest.mark.parametrize("family", ["gev", "gpd"])
 def test_ufuncs_are_the_scalar_functions(family):
-    for name in FUNCTIONS + ("loginterval",):
+    for name in FUNCTIONS + ("loginterval", "interval"):
         ufunc = getattr(d, f"{family}_{name}")
         scalar = vorn.capi.ctypes_function(f"{family}_{name}")
-        if name == "loginterval":
+        if name.endswith("interval"):
             x, xi, loc, s = grid("cdf")
             with np.errstate(all="ignore"):
                 args = (x, x + np.abs(x) * 1e-6 + 0.5, xi, loc, s)

@@ -1,5 +1,5 @@
 # Types of vorn.dist, the extension module: the distributions' ufuncs, the
-# log probabilities of intervals, and the C functions' capsules.
+# probabilities of intervals and their logs, and the C functions' capsules.
 # Written by table/generate.py from table/functions.toml: do not edit.
 from typing import Any, Literal, Optional, Protocol, Tuple, Union, overload
 
@@ -377,6 +377,7 @@ gumbel2_isf_from_log: _Gumbel2Ufunc
 gumbel2_hazard: _Gumbel2Ufunc
 gumbel2_loghazard: _Gumbel2Ufunc
 gumbel2_loginterval: _IntervalUfunc  # f(lo, hi, a, b)
+gumbel2_interval: _IntervalUfunc  # f(lo, hi, a, b)
 frechet_pdf: _FrechetUfunc
 frechet_logpdf: _FrechetUfunc
 frechet_cdf: _FrechetUfunc
@@ -390,6 +391,7 @@ frechet_isf_from_log: _FrechetUfunc
 frechet_hazard: _FrechetUfunc
 frechet_loghazard: _FrechetUfunc
 frechet_loginterval: _IntervalUfunc  # f(lo, hi, c, loc, scale)
+frechet_interval: _IntervalUfunc  # f(lo, hi, c, loc, scale)
 gev_pdf: _GevUfunc
 gev_logpdf: _GevUfunc
 gev_cdf: _GevUfunc
@@ -403,6 +405,7 @@ gev_isf_from_log: _GevUfunc
 gev_hazard: _GevUfunc
 gev_loghazard: _GevUfunc
 gev_loginterval: _IntervalUfunc  # f(lo, hi, xi, loc, scale)
+gev_interval: _IntervalUfunc  # f(lo, hi, xi, loc, scale)
 gpd_pdf: _GpdUfunc
 gpd_logpdf: _GpdUfunc
 gpd_cdf: _GpdUfunc
@@ -416,6 +419,7 @@ gpd_isf_from_log: _GpdUfunc
 gpd_hazard: _GpdUfunc
 gpd_loghazard: _GpdUfunc
 gpd_loginterval: _IntervalUfunc  # f(lo, hi, xi, loc, scale)
+gpd_interval: _IntervalUfunc  # f(lo, hi, xi, loc, scale)
 
 __pyx_capi__: dict[str, object]
 

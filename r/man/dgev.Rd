@@ -77,7 +77,10 @@ pgpd_interval(lower, upper, loc = 0, scale = 1, shape = 0, log.p = FALSE)
   shape = 0.5, log.p = TRUE)} is finite.  \code{lower = upper} gives 0
   (\code{-Inf} with \code{log.p}), \code{lower > upper} \code{NaN}, an
   interval that begins below the support the lower tail at \code{upper},
-  and one that ends at \code{Inf} the upper tail at \code{lower}.
+  and one that ends at \code{Inf} the upper tail at \code{lower}.  The
+  probability is the exponential of the log's unrounded value, so it is
+  as accurate as the log: \code{pgpd_interval(9.9, Inf, shape = -0.1)} is
+  \code{pgpd(9.9, shape = -0.1, lower.tail = FALSE)} to the bit.
 
   The names are evd's, and so are the arguments: attach only one of the
   two packages, or call these as \code{vorn::pgev} and so on.  A function

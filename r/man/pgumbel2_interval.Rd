@@ -28,6 +28,10 @@ pfrechet_interval(lower, upper, loc = 0, scale = 1, shape = 1, log.p = FALSE)
   has none left (or is 0 where both are 1):
   \code{pfrechet_interval(1e150, 1e151, shape = 2, log.p = TRUE)} is
   \eqn{-690.786}, the log of \eqn{10^{-300} - 10^{-302}}{1e-300 - 1e-302}.
+  The probability is the exponential of the logarithm before its
+  rounding, rounded once: as accurate as the logarithm, where the
+  exponential of the rounded logarithm would lose about \eqn{|\log p|/2}{|log p|/2}
+  units in the last place.
 
   The conventions are those of \code{\link{pgumbel2}}: recycling and
   attributes, \code{NA} and \code{NaN}, and \code{NaN} with the warning

@@ -25,12 +25,12 @@ using Apply = void (*)(std::ptrdiff_t, const void* const*, const std::ptrdiff_t*
 
 struct Family {
     Apply functions[dist::kKinds];
-    Apply interval;
+    Apply log_interval, interval;
 };
 
 template <int kFamily, int... kKind>
 constexpr Family family_of(std::integer_sequence<int, kKind...>) {
-    return {{&dist::apply<kFamily, kKind>...}, &dist::interval_apply<kFamily>};
+    return {{&dist::apply<kFamily, kKind>...}, &dist::interval_apply<kFamily>, &dist::interval_apply<kFamily, true>};
 }
 
 template <int... kFamily>
@@ -51,7 +51,9 @@ extern "C" void VORN_R_APPLY(int family, int function, ptrdiff_t n, const double
                                                                     out, sizeof(double));
 }
 
-extern "C" void VORN_R_INTERVAL(int family, ptrdiff_t n, const double* const* in, const ptrdiff_t* steps, double* out) {
-    kFamilies[static_cast<std::size_t>(family)].interval(n, reinterpret_cast<const void* const*>(in), steps, out,
-                                                         sizeof(double));
+extern "C" void VORN_R_INTERVAL(int family, int probability, ptrdiff_t n, const double* const* in,
+                                const ptrdiff_t* steps, double* out) {
+    const Family& f = kFamilies[static_cast<std::size_t>(family)];
+    (probability ? f.interval : f.log_interval)(n, reinterpret_cast<const void* const*>(in), steps, out,
+                                                sizeof(double));
 }

@@ -21,9 +21,10 @@ extern "C" {
  * API's order, in[k][i] at in[k] + i * steps[k] bytes. */
 void VORN_R_APPLY(int family, int function, ptrdiff_t n, const double *const *in, const ptrdiff_t *steps, double *out);
 
-/* n intervals (in[0][i], in[1][i]]: out[i] = log(F(hi) - F(lo)), the
- * parameters after. */
-void VORN_R_INTERVAL(int family, ptrdiff_t n, const double *const *in, const ptrdiff_t *steps, double *out);
+/* n intervals (in[0][i], in[1][i]]: out[i] = log(F(hi) - F(lo)), or where
+ * probability is set F(hi) - F(lo), the parameters after. */
+void VORN_R_INTERVAL(int family, int probability, ptrdiff_t n, const double *const *in, const ptrdiff_t *steps,
+                     double *out);
 
 #ifdef __cplusplus
 }

@@ -20,7 +20,6 @@
 #include <R_ext/Random.h>
 #include <R_ext/Utils.h>
 #include <Rinternals.h>
-#include <math.h>
 #include <stddef.h>
 
 #include "arrays.h"
@@ -29,6 +28,10 @@
 /* Points per chunk, and chunks between two looks for an interrupt. */
 #define CHUNK 1024
 #define CHUNKS_PER_CHECK 16
+
+/* The interval's functions, beside the table's numbers. */
+#define LOG_INTERVAL (-1)
+#define PROBABILITY (-2)
 
 /* One recycled argument: its values, their number, and for the current
  * chunk where its values lie and how far apart. */
@@ -143,17 +146,16 @@ static void kernel(int family, int function, int ends, const argument *args, R_x
         steps[ends + k] = a->step;
     }
     if (function < 0) {
-        VORN_R_INTERVAL(family, (ptrdiff_t)m, in, steps, out);
+        VORN_R_INTERVAL(family, function == PROBABILITY, (ptrdiff_t)m, in, steps, out);
     } else {
         VORN_R_APPLY(family, function, (ptrdiff_t)m, in, steps, out);
     }
 }
 
-/* A function of a family (function < 0: the log interval) at the recycled
- * points of count numeric arguments, the point or the interval's ends
- * first (ends of them), and where exponentiate is set, e to the power of
- * each value. */
-static SEXP evaluate(int family, int function, int ends, const SEXP *originals, int count, int exponentiate) {
+/* A function of a family (LOG_INTERVAL, PROBABILITY: the interval's) at
+ * the recycled points of count numeric arguments, the point or the
+ * interval's ends first (ends of them). */
+static SEXP evaluate(int family, int function, int ends, const SEXP *originals, int count) {
     argument args[5];
     SEXP held = PROTECT(allocVector(VECSXP, count));
     const R_xlen_t n = prepare(held, originals, args, count);
@@ -168,9 +170,6 @@ static SEXP evaluate(int family, int function, int ends, const SEXP *originals, 
         }
         kernel(family, function, ends, args, m, out + i);
         produced |= mark_nans(out + i, m, args, count);
-        for (R_xlen_t j = 0; exponentiate && j < m; ++j) {
-            out[i + j] = exp(out[i + j]); /* NA and NaN stay */
-        }
         if (++chunks % CHUNKS_PER_CHECK == 0) {
             R_CheckUserInterrupt();
         }
@@ -300,7 +299,7 @@ SEXP vorn_evaluate(SEXP family, SEXP kinds, SEXP x, SEXP parameters, SEXP flags)
     }
     SEXP args[4] = {x};
     const int count = arguments(fam, parameters, args, 1);
-    return evaluate(fam, function, 1, args, count, 0);
+    return evaluate(fam, function, 1, args, count);
 }
 
 SEXP vorn_random(SEXP family, SEXP function, SEXP n, SEXP parameters) {
@@ -311,10 +310,11 @@ SEXP vorn_random(SEXP family, SEXP function, SEXP n, SEXP parameters) {
 }
 
 /* The probability of (lower, upper], or its log: computed on the log scale,
- * where it keeps its digits with both ends far in one tail. */
+ * where it keeps its digits with both ends far in one tail, the
+ * probability e to the power of the log's unrounded value. */
 SEXP vorn_interval(SEXP family, SEXP lower, SEXP upper, SEXP parameters, SEXP log_p) {
     const int fam = asInteger(family);
     SEXP args[5] = {lower, upper};
     const int count = arguments(fam, parameters, args, 2);
-    return evaluate(fam, -1, 2, args, count, !flag(log_p, "log.p"));
+    return evaluate(fam, flag(log_p, "log.p") ? LOG_INTERVAL : PROBABILITY, 2, args, count);
 }

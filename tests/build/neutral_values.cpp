@@ -49,63 +49,68 @@ const double kScale[] = {5e-324, 0.5, 1.0, 1e200};
 }  // namespace
 
 int main() {
-    vorn_test::for_each_family([](const vorn_test::FamilyInfo& family, const auto& rows, auto interval) {
-        for (const auto& r : rows) {
-            std::vector<double> first;
-            switch (r.first) {
-                case vorn_test::First::x: first.assign(std::begin(kX), std::end(kX)); break;
-                case vorn_test::First::p:
-                case vorn_test::First::q: first.assign(std::begin(kP), std::end(kP)); break;
-                case vorn_test::First::log_p:
-                case vorn_test::First::log_q: first.assign(std::begin(kLogP), std::end(kLogP)); break;
-            }
-            std::vector<double> v, s1, s2, s3;
-            for (double x : first) {
-                for (double shape : kShape) {
-                    for (double loc : kLoc) {
-                        for (double scale : kScale) {
-                            v.push_back(x);
-                            s1.push_back(shape < 0.0 && family.roles[0] == vorn_test::Role::shape ? -shape : shape);
-                            s2.push_back(family.arity == 3 ? scale : loc);
-                            s3.push_back(scale);
+    vorn_test::for_each_family(
+        [](const vorn_test::FamilyInfo& family, const auto& rows, auto log_interval, auto interval) {
+            for (const auto& r : rows) {
+                std::vector<double> first;
+                switch (r.first) {
+                    case vorn_test::First::x: first.assign(std::begin(kX), std::end(kX)); break;
+                    case vorn_test::First::p:
+                    case vorn_test::First::q: first.assign(std::begin(kP), std::end(kP)); break;
+                    case vorn_test::First::log_p:
+                    case vorn_test::First::log_q: first.assign(std::begin(kLogP), std::end(kLogP)); break;
+                }
+                std::vector<double> v, s1, s2, s3;
+                for (double x : first) {
+                    for (double shape : kShape) {
+                        for (double loc : kLoc) {
+                            for (double scale : kScale) {
+                                v.push_back(x);
+                                s1.push_back(shape < 0.0 && family.roles[0] == vorn_test::Role::shape ? -shape : shape);
+                                s2.push_back(family.arity == 3 ? scale : loc);
+                                s3.push_back(scale);
+                            }
                         }
                     }
                 }
-            }
-            std::uint64_t h = 0xcbf29ce484222325ULL;
-            std::vector<double> out(v.size());
-            for (std::size_t i = 0; i < v.size(); ++i) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(r)>, vorn_test::Function3>) {
-                    h = fold(h, r.scalar(v[i], s1[i], s2[i]));
-                } else {
-                    h = fold(h, r.scalar(v[i], s1[i], s2[i], s3[i]));
+                std::uint64_t h = 0xcbf29ce484222325ULL;
+                std::vector<double> out(v.size());
+                for (std::size_t i = 0; i < v.size(); ++i) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(r)>, vorn_test::Function3>) {
+                        h = fold(h, r.scalar(v[i], s1[i], s2[i]));
+                    } else {
+                        h = fold(h, r.scalar(v[i], s1[i], s2[i], s3[i]));
+                    }
                 }
-            }
 #if !defined(VORN_TEST_SCALARS_ONLY)
-            const auto n = static_cast<std::ptrdiff_t>(v.size());
-            if constexpr (std::is_same_v<std::decay_t<decltype(r)>, vorn_test::Function3>) {
-                r.array(n, v.data(), s1.data(), s2.data(), out.data());
-            } else {
-                r.array(n, v.data(), s1.data(), s2.data(), s3.data(), out.data());
-            }
-            for (double o : out) {
-                h = fold(h, o);
-            }
-#endif
-            std::printf("%s.%s %016llx\n", family.name, r.name, static_cast<unsigned long long>(h));
-        }
-        std::uint64_t h = 0xcbf29ce484222325ULL;
-        for (double lo : kX) {
-            for (double shape : kShape) {
-                const double a = shape < 0.0 && family.roles[0] == vorn_test::Role::shape ? -shape : shape;
-                if constexpr (std::is_same_v<std::decay_t<decltype(rows[0])>, vorn_test::Function3>) {
-                    h = fold(h, interval(lo, lo * 2.0 + 1.0, a, 1.0));
+                const auto n = static_cast<std::ptrdiff_t>(v.size());
+                if constexpr (std::is_same_v<std::decay_t<decltype(r)>, vorn_test::Function3>) {
+                    r.array(n, v.data(), s1.data(), s2.data(), out.data());
                 } else {
-                    h = fold(h, interval(lo, lo * 2.0 + 1.0, a, -0.5, 1.0));
+                    r.array(n, v.data(), s1.data(), s2.data(), s3.data(), out.data());
                 }
+                for (double o : out) {
+                    h = fold(h, o);
+                }
+#endif
+                std::printf("%s.%s %016llx\n", family.name, r.name, static_cast<unsigned long long>(h));
             }
-        }
-        std::printf("%s.log_interval %016llx\n", family.name, static_cast<unsigned long long>(h));
-    });
+            const auto digest_of = [&rows, &family](auto fn) {
+                std::uint64_t h = 0xcbf29ce484222325ULL;
+                for (double lo : kX) {
+                    for (double shape : kShape) {
+                        const double a = shape < 0.0 && family.roles[0] == vorn_test::Role::shape ? -shape : shape;
+                        if constexpr (std::is_same_v<std::decay_t<decltype(rows[0])>, vorn_test::Function3>) {
+                            h = fold(h, fn(lo, lo * 2.0 + 1.0, a, 1.0));
+                        } else {
+                            h = fold(h, fn(lo, lo * 2.0 + 1.0, a, -0.5, 1.0));
+                        }
+                    }
+                }
+                return static_cast<unsigned long long>(h);
+            };
+            std::printf("%s.log_interval %016llx\n", family.name, digest_of(log_interval));
+            std::printf("%s.interval %016llx\n", family.name, digest_of(interval));
+        });
     return 0;
 }

@@ -62,6 +62,15 @@ expect_equal(pgpd_interval(1, 3, 0, 1, -0.1), pgpd(3, 0, 1, -0.1) - pgpd(1, 0, 1
 far <- pgev_interval(1e10, 1e10 + 1, shape = 0.5, log.p = TRUE)
 expect_true(is.finite(far) && far < -60)
 expect_identical(pgev_interval(2, 2, 0, 1, 0.1, log.p = TRUE), -Inf)
+# The probability itself, not e to the rounded log (12 and 8.7 ulp off at
+# these points): an end beyond the support gives the other end's tail, and
+# inside it the value is within an ulp of the exact one (mpmath).
+expect_identical(pgpd_interval(9.9, Inf, shape = -0.1), pgpd(9.9, shape = -0.1, lower.tail = FALSE))
+expect_identical(pgev_interval(9, Inf, shape = -0.1), pgev(9, shape = -0.1, lower.tail = FALSE))
+expect_equal(pgpd_interval(9.9, Inf, shape = -0.1), 9.9999999999991207e-21, tolerance = 2^-52)
+expect_equal(pgev_interval(9, Inf, shape = -0.1), 9.9999999994999628e-11, tolerance = 2^-52)
+expect_equal(pgpd_interval(9.9, 9.95, shape = -0.1), 9.9902343749991204e-21, tolerance = 2^-52)
+expect_equal(pgev_interval(9, 9.95, shape = -0.1), 9.9999999994989863e-11, tolerance = 2^-52)
 
 # Base R's conventions.
 expect_warning(v <- pgev(1, scale = c(1, -1, 0)), "NaNs produced")

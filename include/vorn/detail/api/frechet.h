@@ -88,7 +88,7 @@ inline double log_hazard(double x, double c, double loc, double s) noexcept {
 // where both ends lie far in one tail.
 inline double log_interval(double lo, double hi, double c, double loc, double s) noexcept {
     const double v[] = {lo, hi, c, loc, s};
-    return dist::interval_point<dist::kFrechet>(v);
+    return dist::interval_point<dist::kFrechet, false>(v);
 }
 
 // n intervals of strided arrays (strides in bytes, as for apply below).
@@ -98,7 +98,7 @@ inline void log_interval(std::ptrdiff_t n, const void* lo, std::ptrdiff_t lo_ste
                          std::ptrdiff_t out_step) noexcept {
     const void* const in[] = {lo, hi, c, loc, s};
     const std::ptrdiff_t step[] = {lo_step, hi_step, c_step, loc_step, s_step};
-    dist::interval_apply<dist::kFrechet>(n, in, step, out, out_step);
+    dist::interval_apply<dist::kFrechet, false>(n, in, step, out, out_step);
 }
 
 inline void log_interval(std::ptrdiff_t n, const double* lo, const double* hi, const double* c, const double* loc,
@@ -107,6 +107,31 @@ inline void log_interval(std::ptrdiff_t n, const double* lo, const double* hi, c
     log_interval(n, static_cast<const void*>(lo), kStep, static_cast<const void*>(hi), kStep,
                  static_cast<const void*>(c), kStep, static_cast<const void*>(loc), kStep, static_cast<const void*>(s),
                  kStep, static_cast<void*>(out), kStep);
+}
+
+// F(hi) - F(lo), the probability of (lo, hi]: e to the power of the
+// unrounded log_interval, so as accurate where both ends lie far in
+// one tail.
+inline double interval(double lo, double hi, double c, double loc, double s) noexcept {
+    const double v[] = {lo, hi, c, loc, s};
+    return dist::interval_point<dist::kFrechet, true>(v);
+}
+
+// n intervals of strided arrays (strides in bytes, as for apply below).
+inline void interval(std::ptrdiff_t n, const void* lo, std::ptrdiff_t lo_step, const void* hi, std::ptrdiff_t hi_step,
+                     const void* c, std::ptrdiff_t c_step, const void* loc, std::ptrdiff_t loc_step, const void* s,
+                     std::ptrdiff_t s_step, void* out, std::ptrdiff_t out_step) noexcept {
+    const void* const in[] = {lo, hi, c, loc, s};
+    const std::ptrdiff_t step[] = {lo_step, hi_step, c_step, loc_step, s_step};
+    dist::interval_apply<dist::kFrechet, true>(n, in, step, out, out_step);
+}
+
+inline void interval(std::ptrdiff_t n, const double* lo, const double* hi, const double* c, const double* loc,
+                     const double* s, double* out) noexcept {
+    constexpr std::ptrdiff_t kStep = sizeof(double);
+    interval(n, static_cast<const void*>(lo), kStep, static_cast<const void*>(hi), kStep, static_cast<const void*>(c),
+             kStep, static_cast<const void*>(loc), kStep, static_cast<const void*>(s), kStep, static_cast<void*>(out),
+             kStep);
 }
 
 // The functions of the array forms.

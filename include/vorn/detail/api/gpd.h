@@ -89,7 +89,7 @@ inline double log_hazard(double x, double xi, double loc, double s) noexcept {
 // where both ends lie far in one tail.
 inline double log_interval(double lo, double hi, double xi, double loc, double s) noexcept {
     const double v[] = {lo, hi, xi, loc, s};
-    return dist::interval_point<dist::kGpd>(v);
+    return dist::interval_point<dist::kGpd, false>(v);
 }
 
 // n intervals of strided arrays (strides in bytes, as for apply below).
@@ -99,7 +99,7 @@ inline void log_interval(std::ptrdiff_t n, const void* lo, std::ptrdiff_t lo_ste
                          std::ptrdiff_t out_step) noexcept {
     const void* const in[] = {lo, hi, xi, loc, s};
     const std::ptrdiff_t step[] = {lo_step, hi_step, xi_step, loc_step, s_step};
-    dist::interval_apply<dist::kGpd>(n, in, step, out, out_step);
+    dist::interval_apply<dist::kGpd, false>(n, in, step, out, out_step);
 }
 
 inline void log_interval(std::ptrdiff_t n, const double* lo, const double* hi, const double* xi, const double* loc,
@@ -108,6 +108,31 @@ inline void log_interval(std::ptrdiff_t n, const double* lo, const double* hi, c
     log_interval(n, static_cast<const void*>(lo), kStep, static_cast<const void*>(hi), kStep,
                  static_cast<const void*>(xi), kStep, static_cast<const void*>(loc), kStep, static_cast<const void*>(s),
                  kStep, static_cast<void*>(out), kStep);
+}
+
+// F(hi) - F(lo), the probability of (lo, hi]: e to the power of the
+// unrounded log_interval, so as accurate where both ends lie far in
+// one tail.
+inline double interval(double lo, double hi, double xi, double loc, double s) noexcept {
+    const double v[] = {lo, hi, xi, loc, s};
+    return dist::interval_point<dist::kGpd, true>(v);
+}
+
+// n intervals of strided arrays (strides in bytes, as for apply below).
+inline void interval(std::ptrdiff_t n, const void* lo, std::ptrdiff_t lo_step, const void* hi, std::ptrdiff_t hi_step,
+                     const void* xi, std::ptrdiff_t xi_step, const void* loc, std::ptrdiff_t loc_step, const void* s,
+                     std::ptrdiff_t s_step, void* out, std::ptrdiff_t out_step) noexcept {
+    const void* const in[] = {lo, hi, xi, loc, s};
+    const std::ptrdiff_t step[] = {lo_step, hi_step, xi_step, loc_step, s_step};
+    dist::interval_apply<dist::kGpd, true>(n, in, step, out, out_step);
+}
+
+inline void interval(std::ptrdiff_t n, const double* lo, const double* hi, const double* xi, const double* loc,
+                     const double* s, double* out) noexcept {
+    constexpr std::ptrdiff_t kStep = sizeof(double);
+    interval(n, static_cast<const void*>(lo), kStep, static_cast<const void*>(hi), kStep, static_cast<const void*>(xi),
+             kStep, static_cast<const void*>(loc), kStep, static_cast<const void*>(s), kStep, static_cast<void*>(out),
+             kStep);
 }
 
 // The functions of the array forms.

@@ -88,7 +88,7 @@ inline double log_hazard(double x, double a, double b) noexcept {
 // where both ends lie far in one tail.
 inline double log_interval(double lo, double hi, double a, double b) noexcept {
     const double v[] = {lo, hi, a, b};
-    return dist::interval_point<dist::kGumbel2>(v);
+    return dist::interval_point<dist::kGumbel2, false>(v);
 }
 
 // n intervals of strided arrays (strides in bytes, as for apply below).
@@ -97,7 +97,7 @@ inline void log_interval(std::ptrdiff_t n, const void* lo, std::ptrdiff_t lo_ste
                          std::ptrdiff_t b_step, void* out, std::ptrdiff_t out_step) noexcept {
     const void* const in[] = {lo, hi, a, b};
     const std::ptrdiff_t step[] = {lo_step, hi_step, a_step, b_step};
-    dist::interval_apply<dist::kGumbel2>(n, in, step, out, out_step);
+    dist::interval_apply<dist::kGumbel2, false>(n, in, step, out, out_step);
 }
 
 inline void log_interval(std::ptrdiff_t n, const double* lo, const double* hi, const double* a, const double* b,
@@ -106,6 +106,30 @@ inline void log_interval(std::ptrdiff_t n, const double* lo, const double* hi, c
     log_interval(n, static_cast<const void*>(lo), kStep, static_cast<const void*>(hi), kStep,
                  static_cast<const void*>(a), kStep, static_cast<const void*>(b), kStep, static_cast<void*>(out),
                  kStep);
+}
+
+// F(hi) - F(lo), the probability of (lo, hi]: e to the power of the
+// unrounded log_interval, so as accurate where both ends lie far in
+// one tail.
+inline double interval(double lo, double hi, double a, double b) noexcept {
+    const double v[] = {lo, hi, a, b};
+    return dist::interval_point<dist::kGumbel2, true>(v);
+}
+
+// n intervals of strided arrays (strides in bytes, as for apply below).
+inline void interval(std::ptrdiff_t n, const void* lo, std::ptrdiff_t lo_step, const void* hi, std::ptrdiff_t hi_step,
+                     const void* a, std::ptrdiff_t a_step, const void* b, std::ptrdiff_t b_step, void* out,
+                     std::ptrdiff_t out_step) noexcept {
+    const void* const in[] = {lo, hi, a, b};
+    const std::ptrdiff_t step[] = {lo_step, hi_step, a_step, b_step};
+    dist::interval_apply<dist::kGumbel2, true>(n, in, step, out, out_step);
+}
+
+inline void interval(std::ptrdiff_t n, const double* lo, const double* hi, const double* a, const double* b,
+                     double* out) noexcept {
+    constexpr std::ptrdiff_t kStep = sizeof(double);
+    interval(n, static_cast<const void*>(lo), kStep, static_cast<const void*>(hi), kStep, static_cast<const void*>(a),
+             kStep, static_cast<const void*>(b), kStep, static_cast<void*>(out), kStep);
 }
 
 // The functions of the array forms.

@@ -142,17 +142,18 @@ inline double compute_at(int kind, const double* v, int* flags) noexcept {
     }
 }
 
-// The log probability of (v[0], v[1]], the parameters after.
+// The log probability of (v[0], v[1]], or (probability) the probability,
+// the parameters after.
 template <int kFamily>
-inline double compute_interval_at(const double* v, int* flags) noexcept {
+inline double compute_interval_at(const double* v, bool probability, int* flags) noexcept {
     if constexpr (kFamily == kGumbel2) {
-        return gumbel2_log_interval(v[0], v[1], v[2], v[3], flags);
+        return gumbel2_interval(v[0], v[1], v[2], v[3], probability, flags);
     } else if constexpr (kFamily == kFrechet) {
-        return frechet_log_interval(v[0], v[1], v[2], v[3], v[4], flags);
+        return frechet_interval(v[0], v[1], v[2], v[3], v[4], probability, flags);
     } else if constexpr (kFamily == kGev) {
-        return gev_log_interval(v[0], v[1], v[2], v[3], v[4], flags);
+        return gev_interval(v[0], v[1], v[2], v[3], v[4], probability, flags);
     } else {
-        return gpd_log_interval(v[0], v[1], v[2], v[3], v[4], flags);
+        return gpd_interval(v[0], v[1], v[2], v[3], v[4], probability, flags);
     }
 }
 
@@ -168,11 +169,11 @@ inline double at(int kind, const double* v, int* flags) noexcept {
 }
 
 template <int kFamily>
-inline double interval_at(const double* v, int* flags) noexcept {
+inline double interval_at(const double* v, bool probability, int* flags) noexcept {
 #if defined(VORN_LINKED_UNITS)
-    return kScalarTable.interval[kFamily](v, flags);
+    return kScalarTable.interval[kFamily](v, probability, flags);
 #else
-    return compute_interval_at<kFamily>(v, flags);
+    return compute_interval_at<kFamily>(v, probability, flags);
 #endif
 }
 
@@ -285,17 +286,18 @@ inline double point(int kind, const double* v) noexcept {
     return r;
 }
 
-// The log probability of an interval, one point and n of them.
-template <int kFamily>
+// The log probability of an interval (kProbability: the probability), one
+// point and n of them.
+template <int kFamily, bool kProbability = false>
 inline double interval_point(const double* v) noexcept {
     simd::Environment env;
     int flags;
-    const double r = interval_at<kFamily>(v, &flags);
+    const double r = interval_at<kFamily>(v, kProbability, &flags);
     env.raise(flags);
     return r;
 }
 
-template <int kFamily>
+template <int kFamily, bool kProbability = false>
 inline void interval_apply(std::ptrdiff_t n, const void* const* in, const std::ptrdiff_t* step, void* out,
                            std::ptrdiff_t out_step) noexcept {
     constexpr std::size_t kInputs = kArity[kFamily] + 1;
@@ -308,7 +310,7 @@ inline void interval_apply(std::ptrdiff_t n, const void* const* in, const std::p
                                         v[k] = p[k][i];
                                     }
                                     int f;
-                                    o[i] = interval_at<kFamily>(v, &f);
+                                    o[i] = interval_at<kFamily>(v, kProbability, &f);
                                     flags |= f;
                                 }
                                 return flags;

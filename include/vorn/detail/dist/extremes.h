@@ -56,49 +56,8 @@ inline s::Scaled signed_scaled(double v) noexcept {
     return signed_scaled(s::dd(v));
 }
 
-inline s::Scaled negated(s::Scaled v) noexcept {
-    v.m = s::dd_neg(v.m);
-    return v;
-}
-
 inline double rounded(const s::Scaled& v) noexcept {
     return v.m.hi == 0.0 ? 0.0 : s::round_scaled(v.m, v.k);
-}
-
-// m 2^k as a pair: an infinity beyond binary64, the rounded double below
-// 2^-968 (where the pair's low part would leave the normals).
-inline s::D pair_of(const s::Scaled& v) noexcept {
-    if (v.m.hi == 0.0) {
-        return s::dd_zero();
-    }
-    if (v.k > 1023.0) {
-        return {v.m.hi > 0.0 ? kInf : -kInf, 0.0};
-    }
-    if (v.k < -968.0) {
-        return {s::round_scaled(v.m, v.k), 0.0};
-    }
-    return s::scaled_to_dd(v);
-}
-
-// m1 2^k1 + m2 2^k2 as m 2^k, unrounded (add_scaled's sum before its
-// rounding).
-inline s::Scaled scaled_sum(const s::Scaled& a, const s::Scaled& b) noexcept {
-    if (a.m.hi == 0.0) {
-        return b;
-    }
-    if (b.m.hi == 0.0) {
-        return a;
-    }
-    const double ea = a.k + exponent_int(a.m.hi), eb = b.k + exponent_int(b.m.hi);
-    const double t = ea > eb ? ea : eb;
-    const int sa = exponent_shift(a.k - t), sb = exponent_shift(b.k - t);
-    const s::D sum =
-        s::dd_add(s::D{scale2(a.m.hi, sa), scale2(a.m.lo, sa)}, s::D{scale2(b.m.hi, sb), scale2(b.m.lo, sb)});
-    if (sum.hi == 0.0) {
-        return {s::D{0.0, 0.0}, 0.0};
-    }
-    const int es = exponent_int(sum.hi);
-    return {s::D{scale2(sum.hi, -es), scale2(sum.lo, -es)}, t + es};
 }
 
 inline double rounded_sum(const s::Scaled& a, const s::Scaled& b) noexcept {
@@ -351,17 +310,6 @@ inline s::D gev_log_pdf(const EvPoint& p, double xi, double sc) noexcept {
         lp = s::dd_sub(lp, u);
     }
     return lp;
-}
-
-inline double exp_rounded(s::D lp) noexcept {
-    if (!(lp.hi > -2700.0)) {
-        return 0.0;
-    }
-    if (lp.hi > 2700.0) {
-        return kInf;
-    }
-    const s::Scaled e = s::exp_dd(lp);
-    return s::round_scaled(e.m, e.k);
 }
 
 inline double gev_inside(int kind, const EvPoint& p, double xi, double sc) noexcept {
@@ -671,8 +619,10 @@ inline bool all_below(const EvPoint& p, double xi) noexcept {
     return p.place == kAbove || (p.place == kAtEnd && xi < 0.0);
 }
 
+// log(F(hi) - F(lo)), or (probability) F(hi) - F(lo).
 template <bool kGpd>
-inline double ev_log_interval(double lo, double hi, double xi, double loc, double sc, int* flags) noexcept {
+inline double ev_interval(double lo, double hi, double xi, double loc, double sc, bool probability,
+                          int* flags) noexcept {
     *flags = 0;
     if (is_nan(lo) || is_nan(hi) || !ev_params_valid(xi, loc, sc)) {
         return kNaN;
@@ -680,8 +630,9 @@ inline double ev_log_interval(double lo, double hi, double xi, double loc, doubl
     if (!(lo <= hi)) {
         return kNaN;
     }
+    const double none = probability ? 0.0 : -kInf;
     if (lo == hi) {
-        return -kInf;
+        return none;
     }
     const EvPoint p_lo = ev_place(lo, xi, loc, sc);
     const EvPoint p_hi = ev_place(hi, xi, loc, sc);
@@ -690,33 +641,35 @@ inline double ev_log_interval(double lo, double hi, double xi, double loc, doubl
     };
     const bool lo_none = none_below(p_lo, kGpd, xi), hi_all = all_below(p_hi, xi);
     if (none_below(p_hi, kGpd, xi) || all_below(p_lo, xi)) {
-        return -kInf;
+        return none;
     }
     if (lo_none) {
-        return hi_all ? 0.0 : at(kLogCdf, p_hi);
+        return hi_all ? (probability ? 1.0 : 0.0) : at(probability ? kCdf : kLogCdf, p_hi);
     }
     if (hi_all) {
-        return at(kLogSf, p_lo);
+        return at(probability ? kSf : kLogSf, p_lo);
     }
     const s::Scaled delta = ev_gap(lo, hi, xi, p_lo, p_hi);
     double v;
     if (kGpd) {
         const s::Scaled tail = log_upper_at(s::log_scaled(delta));
-        v = rounded_sum(negated(p_lo.y), tail);
+        v = interval_value(negated(p_lo.y), tail, probability);
     } else {
         const End e_lo = end_of(s::dd_neg(pair_of(p_lo.y)), s::one_scaled(), s::dd_zero());
         const End e_hi = end_of(s::dd_neg(pair_of(p_hi.y)), s::one_scaled(), s::dd_zero());
-        v = interval_inside(1.0, e_lo.y, e_hi.y, e_hi.u, delta);
+        v = interval_inside(1.0, e_lo.y, e_hi.y, e_hi.u, delta, probability);
     }
     *flags = flags_of(v);
     return v;
 }
 
-inline double gev_log_interval(double lo, double hi, double xi, double loc, double sc, int* flags) noexcept {
-    return ev_log_interval<false>(lo, hi, xi, loc, sc, flags);
+inline double gev_interval(double lo, double hi, double xi, double loc, double sc, bool probability,
+                           int* flags) noexcept {
+    return ev_interval<false>(lo, hi, xi, loc, sc, probability, flags);
 }
-inline double gpd_log_interval(double lo, double hi, double xi, double loc, double sc, int* flags) noexcept {
-    return ev_log_interval<true>(lo, hi, xi, loc, sc, flags);
+inline double gpd_interval(double lo, double hi, double xi, double loc, double sc, bool probability,
+                           int* flags) noexcept {
+    return ev_interval<true>(lo, hi, xi, loc, sc, probability, flags);
 }
 
 }  // namespace dist

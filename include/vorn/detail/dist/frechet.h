@@ -326,25 +326,64 @@ inline double scale2(double v, int k) noexcept {
     return v * s::pow2(static_cast<double>(k));
 }
 
-// m1 2^k1 + m2 2^k2, rounded once, with the terms scaled to the larger's
-// exponent: what is rounded away in the smaller (below 2^-1074 of its
-// scaled size) is far below the sum's last bit.
-inline double add_scaled(s::D m1, double k1, s::D m2, double k2) noexcept {
-    if (m1.hi == 0.0) {
-        return s::round_scaled(m2, k2);
+// m1 2^k1 + m2 2^k2 as m 2^k, unrounded, with the terms scaled to the
+// larger's exponent: what is rounded away in the smaller (below 2^-1074 of
+// its scaled size) is far below the sum's last bit.
+inline s::Scaled scaled_sum(const s::Scaled& a, const s::Scaled& b) noexcept {
+    if (a.m.hi == 0.0) {
+        return b;
     }
-    if (m2.hi == 0.0) {
-        return s::round_scaled(m1, k1);
+    if (b.m.hi == 0.0) {
+        return a;
     }
-    const double t =
-        k1 + exponent_int(m1.hi) > k2 + exponent_int(m2.hi) ? k1 + exponent_int(m1.hi) : k2 + exponent_int(m2.hi);
-    const int s1 = exponent_shift(k1 - t), s2 = exponent_shift(k2 - t);
-    const s::D sum = s::dd_add(s::D{scale2(m1.hi, s1), scale2(m1.lo, s1)}, s::D{scale2(m2.hi, s2), scale2(m2.lo, s2)});
+    const double ea = a.k + exponent_int(a.m.hi), eb = b.k + exponent_int(b.m.hi);
+    const double t = ea > eb ? ea : eb;
+    const int sa = exponent_shift(a.k - t), sb = exponent_shift(b.k - t);
+    const s::D sum =
+        s::dd_add(s::D{scale2(a.m.hi, sa), scale2(a.m.lo, sa)}, s::D{scale2(b.m.hi, sb), scale2(b.m.lo, sb)});
     if (sum.hi == 0.0) {
-        return 0.0;
+        return {s::D{0.0, 0.0}, 0.0};
     }
     const int es = exponent_int(sum.hi);
-    return s::round_scaled(s::D{scale2(sum.hi, -es), scale2(sum.lo, -es)}, t + es);
+    return {s::D{scale2(sum.hi, -es), scale2(sum.lo, -es)}, t + es};
+}
+
+// The sum rounded once.
+inline double add_scaled(s::D m1, double k1, s::D m2, double k2) noexcept {
+    const s::Scaled v = scaled_sum(s::Scaled{m1, k1}, s::Scaled{m2, k2});
+    return v.m.hi == 0.0 ? 0.0 : s::round_scaled(v.m, v.k);
+}
+
+inline s::Scaled negated(s::Scaled v) noexcept {
+    v.m = s::dd_neg(v.m);
+    return v;
+}
+
+// m 2^k as a pair: an infinity beyond binary64, the rounded double below
+// 2^-968 (where the pair's low part would leave the normals).
+inline s::D pair_of(const s::Scaled& v) noexcept {
+    if (v.m.hi == 0.0) {
+        return s::dd_zero();
+    }
+    if (v.k > 1023.0) {
+        return {v.m.hi > 0.0 ? kInf : -kInf, 0.0};
+    }
+    if (v.k < -968.0) {
+        return {s::round_scaled(v.m, v.k), 0.0};
+    }
+    return s::scaled_to_dd(v);
+}
+
+// e^lp rounded once, lp a pair.
+inline double exp_rounded(s::D lp) noexcept {
+    if (!(lp.hi > -2700.0)) {
+        return 0.0;
+    }
+    if (lp.hi > 2700.0) {
+        return kInf;
+    }
+    const s::Scaled e = s::exp_dd(lp);
+    return s::round_scaled(e.m, e.k);
 }
 
 inline double log_hazard_tiny(const s::Scaled& u, s::D log_q) noexcept {
@@ -438,11 +477,24 @@ inline s::Scaled log_ratio(s::D gap, s::D base) noexcept {
     return s::normalized(rd.hi < 0x1p-9 ? s::log1p_small(rd) : s::log_dd(s::dd_add(rd, 1.0)), 0.0);
 }
 
-// The interval's log probability from the ends' log u, u_hi as m 2^k, and
-// L, lo < hi inside the support and hi finite.  With d = a L as m 2^k:
-// log w is log u_lo + log(1 - e^-d) beyond d = ln 2, log u_hi +
-// log(expm1(d)) from 2^-60 up, and log u_hi + log d + d/2 below.
-inline double interval_inside(double shape, s::D y_lo, s::D y_hi, const s::Scaled& u_hi, const s::Scaled& L) noexcept {
+// The interval's result from its log a + b as m 2^k: the log rounded once,
+// or (probability) e to the power of the unrounded log rounded once, which
+// keeps the digits that rounding the log first would lose where the log
+// is large (12 ulp at log P = -46).
+inline double interval_value(const s::Scaled& a, const s::Scaled& b, bool probability) noexcept {
+    const s::Scaled v = scaled_sum(a, b);
+    if (!probability) {
+        return v.m.hi == 0.0 ? 0.0 : s::round_scaled(v.m, v.k);
+    }
+    return exp_rounded(pair_of(v));
+}
+
+// The interval's log probability (or the probability) from the ends' log
+// u, u_hi as m 2^k, and L, lo < hi inside the support and hi finite.  With
+// d = a L as m 2^k: log w is log u_lo + log(1 - e^-d) beyond d = ln 2, log
+// u_hi + log(expm1(d)) from 2^-60 up, and log u_hi + log d + d/2 below.
+inline double interval_inside(double shape, s::D y_lo, s::D y_hi, const s::Scaled& u_hi, const s::Scaled& L,
+                              bool probability) noexcept {
     const s::Scaled ds = s::scaled_mul(scaled_any(shape), L);
     s::D log_w;
     if (ds.k > 1023.0 || !finite(y_lo.hi)) {
@@ -459,27 +511,30 @@ inline double interval_inside(double shape, s::D y_lo, s::D y_hi, const s::Scale
         }
     }
     if (!finite(log_w.hi)) {
-        return log_w.hi > 0.0 ? s::round_scaled(s::dd_neg(u_hi.m), u_hi.k) : -kInf;
+        if (log_w.hi > 0.0) {
+            return interval_value(negated(u_hi), s::Scaled{s::dd_zero(), 0.0}, probability);
+        }
+        return probability ? 0.0 : -kInf;
     }
-    const s::Scaled tail = log_upper_at(log_w);
-    return add_scaled(s::dd_neg(u_hi.m), u_hi.k, tail.m, tail.k);
+    return interval_value(negated(u_hi), log_upper_at(log_w), probability);
 }
 
 // The cases every parameterisation shares, from where lo and hi lie
 // against the support's start: true with the value in *v (and its flags)
-// where the interval is not (lo, hi] inside the support with hi finite.
-template <class LogCdf, class LogSf>
-inline bool interval_outside(double lo, double hi, bool lo_below, bool hi_below, LogCdf log_cdf, LogSf log_sf,
-                             double* v, int* flags) noexcept {
+// where the interval is not (lo, hi] inside the support with hi finite;
+// at(kind, x, flags) is the family's function at x.
+template <class At>
+inline bool interval_outside(double lo, double hi, bool lo_below, bool hi_below, At at, bool probability, double* v,
+                             int* flags) noexcept {
     *flags = 0;
     if (!(lo <= hi)) {
         *v = kNaN;
     } else if (lo == hi || hi_below) {
-        *v = -kInf;
+        *v = probability ? 0.0 : -kInf;
     } else if (lo_below) {
-        *v = log_cdf(hi, flags);  // the lower tail at hi, +inf included
+        *v = at(probability ? kCdf : kLogCdf, hi, flags);  // the lower tail at hi, +inf included
     } else if (hi == kInf) {
-        *v = log_sf(lo, flags);
+        *v = at(probability ? kSf : kLogSf, lo, flags);
     } else {
         return false;
     }
@@ -500,15 +555,15 @@ inline End end_of(s::D t, const s::Scaled& factor, s::D log_b) noexcept {
     return {s::dd_add(log_b, t), tails.u};
 }
 
-inline double gumbel2_log_interval(double lo, double hi, double a, double b, int* flags) noexcept {
+// log(F(hi) - F(lo)), or (probability) F(hi) - F(lo).
+inline double gumbel2_interval(double lo, double hi, double a, double b, bool probability, int* flags) noexcept {
     *flags = 0;
     if (is_nan(lo) || is_nan(hi) || !positive_finite(a) || !positive_finite(b)) {
         return kNaN;
     }
     double v;
-    const auto log_cdf = [a, b](double x, int* f) { return gumbel2(kLogCdf, x, a, b, f); };
-    const auto log_sf = [a, b](double x, int* f) { return gumbel2(kLogSf, x, a, b, f); };
-    if (interval_outside(lo, hi, !(lo > 0.0), !(hi > 0.0), log_cdf, log_sf, &v, flags)) {
+    const auto at = [a, b](int kind, double x, int* f) { return gumbel2(kind, x, a, b, f); };
+    if (interval_outside(lo, hi, !(lo > 0.0), !(hi > 0.0), at, probability, &v, flags)) {
         return v;
     }
     const s::D lb = s::log_dd(b);
@@ -516,7 +571,7 @@ inline double gumbel2_log_interval(double lo, double hi, double a, double b, int
     const End e_lo = end_of(minus_shape_times(s::log_dd(lo), a), sb, lb);
     const End e_hi = end_of(minus_shape_times(s::log_dd(hi), a), sb, lb);
     const s::Scaled L = log_ratio(s::two_sum(hi, -lo), s::dd(lo));
-    v = interval_inside(a, e_lo.y, e_hi.y, e_hi.u, L);
+    v = interval_inside(a, e_lo.y, e_hi.y, e_hi.u, L, probability);
     *flags = flags_of(v);
     return v;
 }
@@ -534,15 +589,15 @@ inline s::D frechet_log_z(double x, double c, double loc, double sc) noexcept {
     return frechet_log_z_apart(x, loc, sc, &d);
 }
 
-inline double frechet_log_interval(double lo, double hi, double c, double loc, double sc, int* flags) noexcept {
+inline double frechet_interval(double lo, double hi, double c, double loc, double sc, bool probability,
+                               int* flags) noexcept {
     *flags = 0;
     if (is_nan(lo) || is_nan(hi) || !frechet_params_valid(c, loc, sc)) {
         return kNaN;
     }
     double v;
-    const auto log_cdf = [c, loc, sc](double x, int* f) { return frechet(kLogCdf, x, c, loc, sc, f); };
-    const auto log_sf = [c, loc, sc](double x, int* f) { return frechet(kLogSf, x, c, loc, sc, f); };
-    if (interval_outside(lo, hi, !(lo > loc), !(hi > loc), log_cdf, log_sf, &v, flags)) {
+    const auto at = [c, loc, sc](int kind, double x, int* f) { return frechet(kind, x, c, loc, sc, f); };
+    if (interval_outside(lo, hi, !(lo > loc), !(hi > loc), at, probability, &v, flags)) {
         return v;
     }
     const End e_lo = end_of(minus_shape_times(frechet_log_z(lo, c, loc, sc), c), s::one_scaled(), s::dd_zero());
@@ -552,7 +607,7 @@ inline double frechet_log_interval(double lo, double hi, double c, double loc, d
     const bool halve = !(s::sub(hi, lo) < kInf) || !(s::sub(lo, loc) < kInf);
     const double h = halve ? 0.5 : 1.0;
     const s::Scaled L = log_ratio(s::two_sum(hi * h, -(lo * h)), s::two_sum(lo * h, -(loc * h)));
-    v = interval_inside(c, e_lo.y, e_hi.y, e_hi.u, L);
+    v = interval_inside(c, e_lo.y, e_hi.y, e_hi.u, L, probability);
     *flags = flags_of(v);
     return v;
 }

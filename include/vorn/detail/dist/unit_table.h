@@ -42,10 +42,10 @@ constexpr UnitTable table_of() noexcept {
 }
 
 // The scalar functions of each family: one point of a function (the point
-// and the parameters in v), and the log probability of an interval (its
-// ends, then the parameters); the flags raised in *flags.
+// and the parameters in v), and the log probability of an interval, or its
+// probability (its ends, then the parameters); the flags raised in *flags.
 using PointFunction = double (*)(int kind, const double* v, int* flags) noexcept;
-using IntervalFunction = double (*)(const double* v, int* flags) noexcept;
+using IntervalFunction = double (*)(const double* v, bool probability, int* flags) noexcept;
 
 struct ScalarTable {
     PointFunction at[kFamilies];
