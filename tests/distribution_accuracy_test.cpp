@@ -169,6 +169,18 @@ TEST(DistributionAccuracy, FormerFaults) {
         // s x beyond the largest double before loc is added
         {"frechet ppf(0.6703200460356393, 1, -1e308, 1e308)", f::ppf(0.6703200460356393, 1.0, -1e308, 1e308),
          0x1.ab36d48e1acf1p+1023},
+        // large shapes next to z = 1, where c multiplied the quotient's error
+        // (-inf with overflow, 258 ulp, 3.7e7 ulp, 2^-42 off -1)
+        {"frechet log_cdf(s, 0x1.7e43c8800759cp+996, 0, s), s = 0x1.7253edc9b5769p-710",
+         f::log_cdf(0x1.7253edc9b5769p-710, 0x1.7e43c8800759cp+996, 0.0, 0x1.7253edc9b5769p-710), -1.0},
+        {"frechet log_sf(0x1.92a5bc4ec9272p+1, 0x1.f0054e5451d9ap+60, 0x1.ff3030cfa6927p-51, 0x1.92a5bc4ec9270p+1)",
+         f::log_sf(0x1.92a5bc4ec9272p+1, 0x1.f0054e5451d9ap+60, 0x1.ff3030cfa6927p-51, 0x1.92a5bc4ec9270p+1),
+         -0x1.2da588abc5923p+0},
+        {"frechet cdf(DBL_MAX, 1e300, -1, DBL_MAX)",
+         f::cdf(0x1.fffffffffffffp+1023, 1e300, -1.0, 0x1.fffffffffffffp+1023), 0.36787944321783966},
+        {"frechet log_interval(-1, 1e-300, 2^60, 0, 1e-300)", f::log_interval(-1.0, 1e-300, 0x1p60, 0.0, 1e-300), -1.0},
+        {"frechet log_interval(s, 2 s, 2^60, 0, s), s = 1e-300: log(1 - 1/e)",
+         f::log_interval(1e-300, 2e-300, 0x1p60, 0.0, 1e-300), -0x1.d5aeeff3b3c68p-2},
     };
     for (const auto& c : cases) {
         EXPECT_LE(ulp_error(c.got, c.want), 1.0) << c.what << " = " << show(c.got) << ", exact " << show(c.want);

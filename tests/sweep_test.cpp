@@ -209,6 +209,41 @@ std::map<std::string, std::uint64_t> compute(const Sweep& s) {
     return out;
 }
 
+// The Frechet's functions of x next to z = 1 with large shapes, where log
+// z takes log1p((x - loc - s) / s): c from 2^20 to 2^1023, s over the
+// whole range (subnormals included), x = s and loc = -s t / c (log z near
+// t / c), or loc = 0 and x a few doubles from s.  The quantiles are not
+// given such points (their first argument is a probability).
+void frechet_next_to_one(std::map<std::string, std::uint64_t>& out) {
+    const double ts[] = {1e-3, 0.3, 2.5, 30.0, -0.01, -0.7, -3.0, 0.0};
+    Bits r{0x7a6e6561726f6e65ULL};
+    std::vector<double> x, c, loc, s;
+    for (std::size_t i = 0; i < 1024; ++i) {
+        const double cv = r.positive(1023 + 20, 2046);
+        const double sv = i % 9 == 0 ? r.positive(0, 0) : r.positive(1, 2046);
+        const double t = ts[i % 8];
+        const int step = static_cast<int>(i % 5) - 2;
+        const bool apart = i % 4 == 3;
+        x.push_back(apart ? from_bits(bits_of(sv) + static_cast<std::uint64_t>(step + 2)) : sv);
+        c.push_back(cv);
+        loc.push_back(apart ? 0.0 : -(sv / cv) * t);
+        s.push_back(sv);
+    }
+    std::vector<double> scalar(x.size()), array(x.size());
+    for (const auto& row : vorn_test::kFrechetFunctions) {
+        if (row.first != vorn_test::First::x) {
+            continue;
+        }
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            scalar[i] = row.scalar(x[i], c[i], loc[i], s[i]);
+        }
+        row.array(static_cast<std::ptrdiff_t>(x.size()), x.data(), c.data(), loc.data(), s.data(), array.data());
+        const std::string name = std::string("frechet.") + row.name + ".next_to_one";
+        EXPECT_EQ(digest(array), digest(scalar)) << name << ": the array form is not the scalar calls";
+        out[name] = digest(scalar);
+    }
+}
+
 std::string hex(std::uint64_t v) {
     char buf[24];
     std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
@@ -217,7 +252,8 @@ std::string hex(std::uint64_t v) {
 
 TEST(Sweep, TheDigestsOfEveryTarget) {
     const Sweep s = make_sweep();
-    const std::map<std::string, std::uint64_t> got = compute(s);
+    std::map<std::string, std::uint64_t> got = compute(s);
+    frechet_next_to_one(got);
     std::printf("vector unit: %s\n", vorn::vector_unit());
     if (const char* path = std::getenv("VORN_SWEEP_WRITE")) {
         std::ofstream out(path);

@@ -235,9 +235,9 @@ struct FrechetInput {
 
 // v rounded in the four directions, each decided by a relative error below
 // 2^-err.
-bool round_all(mpfr_srcptr v, long err, double out[kModeCount]) {
+bool round_all(mpfr_srcptr v, long err, double out[kModeCount], bool exact = false) {
     for (int m = 0; m < kModeCount; ++m) {
-        if (!round_to_double(v, false, err, kModes[m], &out[m])) {
+        if (!round_to_double(v, exact, err, kModes[m], &out[m])) {
             return false;
         }
     }
@@ -264,8 +264,8 @@ void frechet_point(const FrechetInput& in, double out[6][kModeCount]) {
         mpfr_set_d(c, in.c, MPFR_RNDN);
         mpfr_set_d(loc, in.loc, MPFR_RNDN);
         mpfr_set_d(s, in.s, MPFR_RNDN);
-        mpfr_sub(z, x, loc, MPFR_RNDN);
-        mpfr_div(z, z, s, MPFR_RNDN);
+        const bool z_exact = (mpfr_sub(z, x, loc, MPFR_RNDN) == 0) & (mpfr_div(z, z, s, MPFR_RNDN) == 0);
+        const bool z_one = z_exact && mpfr_cmp_ui(z, 1) == 0;  // T = 1 and log F = -1 exactly
         mpfr_log(lt, z, MPFR_RNDN);
         mpfr_mul(lt, lt, c, MPFR_RNDN);
         mpfr_neg(lt, lt, MPFR_RNDN);  // log T
@@ -296,7 +296,7 @@ void frechet_point(const FrechetInput& in, double out[6][kModeCount]) {
         // lies within 2^-1100 below 1, whatever the precision; where T > 800
         // the log sf, -e^-T (1 + ...), within 2^-1100 below 0.
         mpfr_neg(v, t, MPFR_RNDN);
-        ok = ok && round_all(v, err, out[4]);
+        ok = ok && round_all(v, err, out[4], z_one);
         mpfr_exp(v, v, MPFR_RNDN);
         if (!mpfr_zero_p(t) && bits_of_magnitude(t) < -1100) {
             just_below_one(out[2]);
@@ -429,6 +429,23 @@ std::vector<FrechetInput> frechet_inputs() {
     in.push_back({1e300, 0.05, 0.0, 1e-10});
     in.push_back({1e-300, 0.1, 0.0, 1e30});
     in.push_back({1e308, 2.0, -1e308, 1e307});
+    // Large shapes next to z = 1, where c multiplies log z's error: x = s
+    // and loc = -s t / c, so that log z is near t / c and T = z^-c from
+    // 1e-3 to 30, s from the subnormals to the largest doubles; and z = 1
+    // itself.
+    Random near(0x6e656172206f6e65ULL);
+    for (int k = 0; k < 160; ++k) {
+        const double c = power_of(2.0, near.uniform(20.0, 1023.0), 1.0);
+        const double s = k % 8 == 0 ? near.pow10_uniform(-323.0, -308.0) : near.pow10_uniform(-300.0, 308.0);
+        const double t = near.pow10_uniform(-3.0, 1.5) * (k % 2 == 0 ? 1.0 : -1.0);
+        const double loc = k % 16 == 5 ? 0.0 : -(s / c) * t;
+        if (std::isfinite(c) && s > 0.0 && s > loc) {
+            in.push_back({s, c, loc, s});
+        }
+    }
+    in.push_back({0x1.7253edc9b5769p-710, 0x1.7e43c8800759cp+996, 0.0, 0x1.7253edc9b5769p-710});
+    in.push_back({0x1.92a5bc4ec9272p+1, 0x1.f0054e5451d9ap+60, 0x1.ff3030cfa6927p-51, 0x1.92a5bc4ec9270p+1});
+    in.push_back({0x1.fffffffffffffp+1023, 1e300, -1.0, 0x1.fffffffffffffp+1023});
     return in;
 }
 

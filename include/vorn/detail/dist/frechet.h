@@ -274,25 +274,55 @@ inline s::D frechet_log_z_apart(double x, double loc, double sc, s::Scaled* d) n
     return s::dd_sub(s::log_scaled(*d), s::log_dd(sc));
 }
 
-inline double frechet_inside(int kind, double x, double c, double loc, double sc) noexcept {
-    // As the kernel where it takes the point: z within [2^-960, 2^1000] as a pair.
-    const s::D dd = s::two_sum(x, -loc);
-    const double scale = s::power_down(sc);
-    const s::D z = s::dd_div(s::D{dd.hi * scale, dd.lo * scale}, sc * scale);
-    s::D l;
-    s::Scaled d;
-    if (finite(dd.hi) && sc >= 0x1p-1022 && z.hi > 0x1p-960 && z.hi < 0x1p1000) {
-        l = s::log_dd(z);
-        d = uses_q(kind) ? scaled_any(dd) : s::one_scaled();
-    } else {
-        l = frechet_log_z_apart(x, loc, sc, &d);
+// -c log z for z = d / s, with d = x - loc as a pair and s scaled by the
+// power of two that takes s to [1, 2) (dh + dl and ss), z their quotient.
+// Within 2^-9 of z = 1, log z = log1p(r), r = (d - s) / s with d - s exact
+// (dh and ss lie within a factor of two of each other), so that c log z
+// keeps its digits for any c, where the quotient's own error (near 2^-106
+// of z) would be multiplied by c.  Where d - s is below 2^-800, log z is r
+// to within 2^-800 of itself, formed at 2^200 times its size.
+inline s::D frechet_exponent(s::D z, double dh, double dl, double ss, double c) noexcept {
+    if (!(z.hi > 1.0 - 0x1p-9 && z.hi < 1.0 + 0x1p-9)) {
+        return minus_shape_times(s::log_dd(z), c);
     }
+    const s::D t = s::two_sum(dh - ss, dl);
+    if (t.hi != 0.0 && t.hi > -0x1p-800 && t.hi < 0x1p-800) {
+        const s::D r = s::dd_div(s::D{t.hi * 0x1p200, t.lo * 0x1p200}, ss);
+        return s::dd_neg(s::dd_mul(r, c * 0x1p-200));
+    }
+    return minus_shape_times(s::log1p_small(s::dd_div(t, ss)), c);
+}
+
+// -c log z at x > loc, and d = x - loc as m 2^k where q is needed: z as a
+// pair where it lies within [2^-960, 2^1000] (as the kernels take it; an s
+// that is subnormal or beyond 2^1023 only within 2^-9 of z = 1, d and s
+// first scaled by 2^54 or 2^-54), else log(x - loc) - log s.
+inline s::D frechet_exponent_at(double x, double c, double loc, double sc, bool need_d, s::Scaled* d) noexcept {
+    const s::D dd = s::two_sum(x, -loc);
+    const bool apart = sc < 0x1p-1022 || sc >= 0x1p1023;
+    if (finite(dd.hi) && (sc >= 0x1p-1022 || (dd.hi < 0x1p-900 && dd.hi > -0x1p-900))) {
+        const double pre = sc < 0x1p-1022 ? 0x1p54 : (sc >= 0x1p1023 ? 0x1p-54 : 1.0);
+        const double scale = s::power_down(sc * pre);
+        const double dh = dd.hi * pre * scale, dl = dd.lo * pre * scale, ss = sc * pre * scale;
+        const s::D z = s::dd_div(s::D{dh, dl}, ss);
+        const bool near = z.hi > 1.0 - 0x1p-9 && z.hi < 1.0 + 0x1p-9;
+        if ((!apart || near) && z.hi > 0x1p-960 && z.hi < 0x1p1000) {
+            *d = need_d ? scaled_any(dd) : s::one_scaled();
+            return frechet_exponent(z, dh, dl, ss, c);
+        }
+    }
+    return minus_shape_times(frechet_log_z_apart(x, loc, sc, d), c);
+}
+
+inline double frechet_inside(int kind, double x, double c, double loc, double sc) noexcept {
+    s::Scaled d;
+    const s::D t = frechet_exponent_at(x, c, loc, sc, uses_q(kind), &d);
     s::Scaled q = s::one_scaled();
     if (uses_q(kind)) {
         const s::Scaled sc_ = scaled_any(c);
         q = s::normalized(s::dd_div(sc_.m, d.m), sc_.k - d.k);
     }
-    return from_tails(kind, minus_shape_times(l, c), s::one_scaled(), q, [] { return s::dd_zero(); });
+    return from_tails(kind, t, s::one_scaled(), q, [] { return s::dd_zero(); });
 }
 
 // The exponent of a nonzero finite double: |v| in [2^e, 2^(e+1)).
@@ -576,19 +606,6 @@ inline double gumbel2_interval(double lo, double hi, double a, double b, bool pr
     return v;
 }
 
-// log z at a Frechet end x > loc.
-inline s::D frechet_log_z(double x, double c, double loc, double sc) noexcept {
-    const s::D dd = s::two_sum(x, -loc);
-    const double scale = s::power_down(sc);
-    const s::D z = s::dd_div(s::D{dd.hi * scale, dd.lo * scale}, sc * scale);
-    if (finite(dd.hi) && sc >= 0x1p-1022 && z.hi > 0x1p-960 && z.hi < 0x1p1000) {
-        return s::log_dd(z);
-    }
-    s::Scaled d;
-    (void)c;
-    return frechet_log_z_apart(x, loc, sc, &d);
-}
-
 inline double frechet_interval(double lo, double hi, double c, double loc, double sc, bool probability,
                                int* flags) noexcept {
     *flags = 0;
@@ -600,8 +617,9 @@ inline double frechet_interval(double lo, double hi, double c, double loc, doubl
     if (interval_outside(lo, hi, !(lo > loc), !(hi > loc), at, probability, &v, flags)) {
         return v;
     }
-    const End e_lo = end_of(minus_shape_times(frechet_log_z(lo, c, loc, sc), c), s::one_scaled(), s::dd_zero());
-    const End e_hi = end_of(minus_shape_times(frechet_log_z(hi, c, loc, sc), c), s::one_scaled(), s::dd_zero());
+    s::Scaled d;
+    const End e_lo = end_of(frechet_exponent_at(lo, c, loc, sc, false, &d), s::one_scaled(), s::dd_zero());
+    const End e_hi = end_of(frechet_exponent_at(hi, c, loc, sc, false, &d), s::one_scaled(), s::dd_zero());
     // The gap and the base halved where either difference may overflow:
     // their ratio stays.
     const bool halve = !(s::sub(hi, lo) < kInf) || !(s::sub(lo, loc) < kInf);
