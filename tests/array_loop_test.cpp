@@ -8,10 +8,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
+#include <type_traits>
 #include <vector>
+#include <vorn/extremes.hpp>
 #include <vorn/gumbel2.hpp>
 
+#include "functions.h"
 #include "functions3.h"
 #include "support.h"
 
@@ -185,6 +189,61 @@ TEST(ArrayLoop, AnArrayRaisesWhatItsElementsRaise) {
             }
         }
     }
+}
+
+// Off the support the kernels give the limits themselves (below the
+// start, beyond a finite end, the GPD below loc, x = +-inf): the values and
+// flags of an array that mixes such points with points inside are its
+// elements' own, one by one, for every function of a point of every family.
+TEST(ArrayLoop, PointsOffTheSupportRaiseWhatTheirElementsRaise) {
+    using vorn_test::kFlags;
+    std::mt19937_64 rng(47);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    constexpr std::size_t kLength = 16;
+    const double inf = std::numeric_limits<double>::infinity();
+    vorn_test::for_each_family([&](const vorn_test::FamilyInfo& family, const auto& rows, auto, auto) {
+        std::vector<double> x(kLength), p1(kLength), p2(kLength), p3(kLength), out(kLength);
+        for (int trial = 0; trial < 300; ++trial) {
+            for (std::size_t i = 0; i < kLength; ++i) {
+                const double shape = trial % 3 == 0 ? 0.0 : (unit(rng) < 0.5 ? -1.0 : 1.0) * (0.05 + unit(rng));
+                const double z = unit(rng) < 0.1 ? (unit(rng) < 0.5 ? -inf : inf) : 30.0 * unit(rng) - 10.0;
+                p1[i] = family.roles[0] == vorn_test::Role::shape ? std::fabs(shape) + 0.5 : shape;
+                p2[i] = family.arity == 3 ? 2.0 : 0.5;  // b, or loc
+                p3[i] = 1.5;                            // the scale
+                x[i] = family.arity == 3 ? z : p2[i] + p3[i] * z;
+            }
+            for (const auto& r : rows) {
+                if (r.first != vorn_test::First::x) {
+                    continue;
+                }
+                std::feclearexcept(kFlags);
+                int want = 0;
+                std::vector<double> scalar(kLength);
+                for (std::size_t i = 0; i < kLength; ++i) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(r)>, vorn_test::Function3>) {
+                        scalar[i] = r.scalar(x[i], p1[i], p2[i]);
+                    } else {
+                        scalar[i] = r.scalar(x[i], p1[i], p2[i], p3[i]);
+                    }
+                    want |= std::fetestexcept(kFlags);
+                }
+                std::feclearexcept(kFlags);
+                if constexpr (std::is_same_v<std::decay_t<decltype(r)>, vorn_test::Function3>) {
+                    r.array(static_cast<std::ptrdiff_t>(kLength), x.data(), p1.data(), p2.data(), out.data());
+                } else {
+                    r.array(static_cast<std::ptrdiff_t>(kLength), x.data(), p1.data(), p2.data(), p3.data(),
+                            out.data());
+                }
+                const int got = std::fetestexcept(kFlags);
+                std::feclearexcept(kFlags);
+                for (std::size_t i = 0; i < kLength; ++i) {
+                    ASSERT_TRUE(same_bits(out[i], scalar[i]))
+                        << family.name << " " << r.name << " at " << vorn_test::show(x[i]) << ", " << p1[i];
+                }
+                ASSERT_EQ(got, want) << family.name << " " << r.name << ", trial " << trial;
+            }
+        }
+    });
 }
 
 // The Frechet distribution's four-input loop.
