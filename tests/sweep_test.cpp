@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -211,8 +212,8 @@ std::map<std::string, std::uint64_t> compute(const Sweep& s) {
 
 // The Frechet's functions of x next to z = 1 with large shapes, where log
 // z takes log1p((x - loc - s) / s): c from 2^20 to 2^1023, s over the
-// whole range (subnormals included), x = s and loc = -s t / c (log z near
-// t / c), or loc = 0 and x a few doubles from s.  The quantiles are not
+// whole range (subnormals included), x = s and loc near -s t / c (log z
+// near t / c), or loc = 0 and x a few doubles from s.  The quantiles are not
 // given such points (their first argument is a probability).
 void frechet_next_to_one(std::map<std::string, std::uint64_t>& out) {
     const double ts[] = {1e-3, 0.3, 2.5, 30.0, -0.01, -0.7, -3.0, 0.0};
@@ -226,7 +227,10 @@ void frechet_next_to_one(std::map<std::string, std::uint64_t>& out) {
         const bool apart = i % 4 == 3;
         x.push_back(apart ? from_bits(bits_of(sv) + static_cast<std::uint64_t>(step + 2)) : sv);
         c.push_back(cv);
-        loc.push_back(apart ? 0.0 : -(sv / cv) * t);
+        // loc = -t 2^(e_s - e_c), within a factor of four of -s t / c: a
+        // power-of-two scaling, exact (or rounded once), where a quotient
+        // would round differently in an x87 register.
+        loc.push_back(apart ? 0.0 : -std::ldexp(t, std::ilogb(sv) - std::ilogb(cv)));
         s.push_back(sv);
     }
     std::vector<double> scalar(x.size()), array(x.size());
