@@ -264,7 +264,8 @@ void frechet_point(const FrechetInput& in, double out[6][kModeCount]) {
         mpfr_set_d(c, in.c, MPFR_RNDN);
         mpfr_set_d(loc, in.loc, MPFR_RNDN);
         mpfr_set_d(s, in.s, MPFR_RNDN);
-        const bool z_exact = (mpfr_sub(z, x, loc, MPFR_RNDN) == 0) & (mpfr_div(z, z, s, MPFR_RNDN) == 0);
+        const bool difference_exact = mpfr_sub(z, x, loc, MPFR_RNDN) == 0;
+        const bool z_exact = mpfr_div(z, z, s, MPFR_RNDN) == 0 && difference_exact;
         const bool z_one = z_exact && mpfr_cmp_ui(z, 1) == 0;  // T = 1 and log F = -1 exactly
         mpfr_log(lt, z, MPFR_RNDN);
         mpfr_mul(lt, lt, c, MPFR_RNDN);
