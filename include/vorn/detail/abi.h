@@ -144,12 +144,22 @@
 // No warnings of the kinds the arithmetic means to do: exact comparisons of
 // doubles (-Wfloat-equal) and structs of doubles and flags (-Wpadded),
 // which a caller's strict warnings would otherwise report in the headers.
-#if defined(__clang__)
+#if defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
 #  define VORN_HEADER_PUSH                                                                     \
     _Pragma("float_control(precise, on, push)") _Pragma("clang fp exceptions(strict)")         \
         _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wfloat-equal\"") \
             _Pragma("clang diagnostic ignored \"-Wpadded\"")
 #  define VORN_HEADER_POP _Pragma("clang diagnostic pop") _Pragma("float_control(pop)")
+#elif defined(__clang__)
+// Elsewhere (AArch64) Clang 14 has no strict floating point and refuses
+// float_control, whose state has no other push and pop: as under GCC, the
+// operations' opacity keeps them from contraction, and the flags Clang does
+// not announce (-fassociative-math, -fno-signed-zeros and the rest) are the
+// caller's to leave out.
+#  define VORN_HEADER_PUSH                                                                 \
+    _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wfloat-equal\"") \
+        _Pragma("clang diagnostic ignored \"-Wpadded\"")
+#  define VORN_HEADER_POP _Pragma("clang diagnostic pop")
 #elif defined(__GNUC__)
 #  define VORN_HEADER_PUSH _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wfloat-equal\"")
 #  define VORN_HEADER_POP _Pragma("GCC diagnostic pop")
