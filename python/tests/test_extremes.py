@@ -131,3 +131,40 @@ def test_fit_honours_fixed_parameters_and_is_no_worse():
             assert loc == 0.0
         else:
             assert (c, scale) == (-0.1, 4.0)
+
+
+@pytest.mark.parametrize("name", ["genextreme", "genpareto", "gumbel_r", "frechet"])
+def test_fits_far_from_unit_scale_are_the_fits_of_the_data_scaled(name):
+    # Maximum likelihood commutes with scaling the data: the fit of 2^j x is
+    # the fit of x with loc and scale times 2^j.  SciPy's own fits of the
+    # same data at 2^500 and 2^-500 stop a likelihood 1,500 to 300,000
+    # below it, or raise.
+    import vorn.stats
+    ours = getattr(vorn.stats, name)
+    rng = np.random.default_rng(11)
+    x = scipy_stats.genextreme.rvs(-0.1, loc=3.0, size=300, random_state=rng)
+    x = {"genpareto": x - x.min(), "frechet": x - x.min() + 0.5}.get(name, x)
+    best = ours.nnlf(ours.fit(x), x)
+    for j in (500, -500, 40):
+        p = ours.fit(np.ldexp(x, j))
+        back = (*p[:-2], np.ldexp(p[-2], -j), np.ldexp(p[-1], -j))
+        assert ours.nnlf(back, x) <= best + 1e-3, (j, p)
+    # What is held is returned as given, through the scaling.
+    held = ours.fit(np.ldexp(x, 500), fscale=2.0 ** 500)
+    assert held[-1] == 2.0 ** 500 and np.isfinite(ours.nnlf(held, np.ldexp(x, 500)))
+    if name in ("genpareto", "frechet"):
+        held = ours.fit(np.ldexp(x, -500), floc=0.0)
+        assert held[-2] == 0.0 and np.isfinite(ours.nnlf(held, np.ldexp(x, -500)))
+
+
+def test_a_location_fixed_above_an_observation_is_an_error():
+    # The likelihood is 0 for every shape and scale there; SciPy's fit
+    # returns a scale of 1.2e-33.
+    from vorn.stats import frechet, genpareto
+    x = scipy_stats.genpareto.rvs(0.2, size=200, random_state=np.random.default_rng(1))
+    with pytest.raises(ValueError, match="floc = .* lies above the smallest observation"):
+        genpareto.fit(x, floc=x.max() + 1.0)
+    with pytest.raises(ValueError, match="floc = .* lies at the smallest observation"):
+        frechet.fit(x, floc=x.min())  # the Frechet density is 0 at loc
+    c, loc, scale = genpareto.fit(x, floc=x.min())  # the GPD's is 1/scale there
+    assert loc == x.min() and np.isfinite(genpareto.nnlf((c, loc, scale), x))

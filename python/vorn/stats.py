@@ -156,6 +156,66 @@ def _log_mean_exp(v):
     return top + math.log(np.mean(np.exp(v - top)))
 
 
+# Data whose spread lies beyond 2^(+-_SPREAD_LIMIT) are fitted as
+# data * 2^-k, with the spread near 1, and the fit scaled back: maximum
+# likelihood commutes with the scaling, which is exact, while SciPy's
+# optimisers and starts assume values near 1 (they stall at a scale of 1e150,
+# and their steps vanish at 1e-150).
+_SPREAD_LIMIT = 16
+
+
+def _spread_exponent(values):
+    """k with the data's range (their largest magnitude where they are all
+    equal) within [2^(k-1), 2^k); 0 where that is 0."""
+    top, low = float(np.max(values)), float(np.min(values))
+    spread = top * 0.5 - low * 0.5
+    if spread == 0.0:
+        spread = max(abs(top), abs(low)) * 0.5
+    return math.frexp(spread)[1] + 1 if spread > 0.0 else 0
+
+
+def _fit_rescaled(fit, data, args, kwds, limit=_SPREAD_LIMIT):
+    """fit(data, *args, **kwds) on data scaled by a power of two where their
+    spread lies beyond 2^(+-limit), with loc and scale (fixed, or a starting value)
+    scaled alike and the result's loc and scale scaled back (a fixed one as
+    the caller gave it); None where the data are fitted as they are."""
+    if str(kwds.get("method", "mle")).lower() != "mle":
+        return None
+    try:
+        values = np.asarray(data, dtype=np.float64).ravel()
+    except (TypeError, ValueError):
+        return None  # censored data, or what SciPy's fit will refuse
+    if values.size == 0 or not np.isfinite(values).all():
+        return None
+    k = _spread_exponent(values)
+    if abs(k) <= limit:
+        return None
+    scaled = dict(kwds)
+    for key in ("floc", "fscale", "loc", "scale"):
+        if kwds.get(key) is not None:
+            scaled[key] = float(np.ldexp(kwds[key], -k))
+    found = fit(np.ldexp(values, -k), *args, **scaled)
+    with np.errstate(over="ignore"):
+        loc, scale = (float(np.ldexp(v, k)) for v in found[-2:])
+    loc = kwds["floc"] if kwds.get("floc") is not None else loc
+    scale = kwds["fscale"] if kwds.get("fscale") is not None else scale
+    return (*found[:-2], loc, scale)
+
+
+def _below_floc(name, values, floc, strict):
+    """The error for a location fixed above the smallest observation (at
+    it, too, where strict) of a distribution whose support starts at loc:
+    the likelihood is 0 for every shape and scale, and SciPy's fit would
+    return whatever its optimiser stopped at."""
+    low = float(np.min(values))
+    if low < floc or (strict and low == floc):
+        relation = "above" if low < floc else "at"
+        return ValueError(f"{name}.fit: floc = {floc!r} lies {relation} the smallest observation ({low!r}); "
+                          f"every observation must lie {'above' if strict else 'at or above'} loc, where the "
+                          f"{name} density is positive")
+    return None
+
+
 def _root(g, guess):
     """The root of a decreasing function g of c > 0, bracketed from guess
     by doubling; None where no sign change is found."""
@@ -349,16 +409,27 @@ class frechet_gen(_stats.rv_continuous):
         likelihood, found by solving its one-dimensional equation; with loc
         free, the optimiser's result is polished along the profile
         likelihood in loc, and the fit from SciPy's generic start is kept
-        where it is better.  A caller's own starting values, optimizer or
-        method="MM" go to SciPy's fit as they are."""
+        where it is better; data whose spread is beyond 2^16 or below 2^-16
+        are fitted scaled by a power of two, exactly, and the result scaled
+        back; a fixed floc at or above an observation is an error, the
+        likelihood being 0 there.  A caller's own starting values,
+        optimizer or method="MM" go to SciPy's fit as they are."""
+        rescaled = _fit_rescaled(self.fit, data, args, kwds)
+        if rescaled is not None:
+            return rescaled
         method = str(kwds.get("method", "mle")).lower()
+        values = np.asarray(data, dtype=np.float64).ravel()
+        floc = kwds.get("floc")
+        if method == "mle" and floc is not None and values.size and np.isfinite(values).all():
+            error = _below_floc(self.name, values, floc, strict=True)
+            if error is not None:
+                raise error
         if method != "mle" or args or {"loc", "scale", "optimizer"} & kwds.keys():
             return super().fit(data, *args, **kwds)
-        values = np.asarray(data, dtype=np.float64).ravel()
         if not np.isfinite(values).all():
             raise ValueError("The data contains non-finite values.")
         fc = next((kwds[k] for k in ("f0", "fc", "fix_c") if k in kwds), None)
-        floc, fscale = kwds.get("floc"), kwds.get("fscale")
+        fscale = kwds.get("fscale")
         if fc is not None and floc is not None and fscale is not None:
             return super().fit(data, **kwds)  # nothing to fit: SciPy says so
         if floc is not None and np.all(values > floc) and (fc is None or fc > 0) and (fscale is None or fscale > 0):
@@ -541,12 +612,38 @@ class _ExtremeValue:
 
     def fit(self, data, *args, **kwds):
         """SciPy's fit of this distribution (maximum likelihood on vorn's
-        functions); method="MM" is SciPy's generic method of moments, which
-        SciPy's own class reaches through super(type(self), self), and so
-        would this subclass's, for ever."""
+        functions), with two differences: data whose spread is far from 1
+        (beyond 2^16 or below 2^-16) are fitted scaled by a power of two,
+        exactly, and the result scaled back, where SciPy's optimiser stalls
+        (closer to 1, the better of that fit and SciPy's of the data as
+        they are); and for the GPD a fixed floc above an observation is an error (the
+        likelihood is 0 for every shape and scale) where SciPy returns
+        whatever its optimiser stopped at.  method="MM" is SciPy's generic
+        method of moments, which SciPy's own class reaches through
+        super(type(self), self), and so would this subclass's, for ever."""
         if str(kwds.get("method", "mle")).lower() != "mle":
             return _stats.rv_continuous.fit(self, data, *args, **kwds)
-        return super().fit(data, *args, **kwds)
+        rescaled = _fit_rescaled(self.fit, data, args, kwds)
+        if rescaled is not None:
+            return rescaled
+        if self._family == "gpd" and kwds.get("floc") is not None:
+            values = np.asarray(data, dtype=np.float64).ravel()
+            if values.size and np.isfinite(values).all():
+                error = _below_floc(self.name, values, kwds["floc"], strict=False)
+                if error is not None:
+                    raise error
+        found = super().fit(data, *args, **kwds)
+        # SciPy's optimiser ends at other points as the data are scaled (the
+        # GPD's from a likelihood 0.3 below the best to 360 below): the fit
+        # of the data scaled to a spread in [1/2, 1) is a candidate too.
+        normalised = _fit_rescaled(self.fit, data, args, kwds, limit=0)
+        if normalised is not None:
+            values = np.asarray(data, dtype=np.float64).ravel()
+            with np.errstate(all="ignore"):
+                costs = [self.nnlf(p, values) for p in (found, normalised)]
+            if costs[1] < costs[0] or not costs[0] == costs[0]:
+                return normalised
+        return found
 
     def _ufunc(self, name):
         return getattr(dist, f"{self._family}_{name}")
