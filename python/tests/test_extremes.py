@@ -168,3 +168,52 @@ def test_a_location_fixed_above_an_observation_is_an_error():
         frechet.fit(x, floc=x.min())  # the Frechet density is 0 at loc
     c, loc, scale = genpareto.fit(x, floc=x.min())  # the GPD's is 1/scale there
     assert loc == x.min() and np.isfinite(genpareto.nnlf((c, loc, scale), x))
+
+
+def _gev_exact_stats(xi):
+    """Mean, variance, skewness and excess kurtosis of the standard GEV with
+    mpmath, its digits set for the cancellation of the moments of E**-xi
+    (about 4 log2(1/|xi|) bits), NaN where a moment does not exist."""
+    xi = mpmath.mpf(xi)
+    if xi == 0:
+        return [mpmath.euler, mpmath.pi ** 2 / 6, 12 * mpmath.sqrt(6) * mpmath.zeta(3) / mpmath.pi ** 3, 2.4]
+    g = [mpmath.gamma(1 - k * xi) if k * xi < 1 else mpmath.nan for k in range(5)]
+    mu2 = (g[2] - g[1] ** 2) / xi ** 2
+    mu3 = (g[3] - 3 * g[1] * g[2] + 2 * g[1] ** 3) / xi ** 3
+    mu4 = (g[4] - 4 * g[1] * g[3] + 6 * g[1] ** 2 * g[2] - 3 * g[1] ** 4) / xi ** 4
+    return [(g[1] - 1) / xi, mu2 if 2 * xi < 1 else mpmath.nan, mu3 / mu2 ** 1.5 if 3 * xi < 1 else mpmath.nan,
+            mu4 / mu2 ** 2 - 3 if 4 * xi < 1 else mpmath.nan]
+
+
+@pytest.mark.parametrize("xi", [0.0, 5e-324, -1e-300, 1e-12, -1e-12, 1e-8, -1e-5, 3e-4, -3e-4, 0.1, -0.1, 0.24, 0.3,
+                                0.45, -0.5, -0.7, -2.5])
+def test_gev_moments_are_accurate_through_xi_zero(xi):
+    # SciPy's differences of Gamma functions over powers of xi cancel near
+    # 0: its mean at xi = 1e-12 is 0.57743 (exact 0.57722), its kurtosis
+    # 3.6e-3 off at 3e-4.
+    from vorn.stats import genextreme
+    with mpmath.workprec(int(120 + 5 * (-math.log2(abs(xi)) if xi else 0))):
+        want = [float(v) for v in _gev_exact_stats(xi)]
+    got = [float(v) for v in genextreme.stats(-xi, moments="mvsk")]
+    for name, g, w, rel in zip(("mean", "variance", "skewness", "kurtosis"), got, want, (4e-15, 4e-15, 1e-14, 1e-14)):
+        if np.isnan(w):
+            assert np.isnan(g), name
+        else:
+            assert g == pytest.approx(w, rel=rel, abs=0), name
+    # With loc and scale, SciPy's shift and scaling on top.
+    assert genextreme.mean(-xi, loc=1.0, scale=2.0) == pytest.approx(1.0 + 2.0 * want[0], rel=4e-15)
+
+
+@pytest.mark.parametrize("xi", [0.0, 1e-9, -1e-9, 1e-300, 0.1, -2.0, 0.3])
+def test_gpd_moments_are_the_product_form(xi):
+    # E[X**n] = n! / prod (1 - k xi) for n xi < 1: SciPy's alternating sum
+    # gave -2.2e11 for the third moment at xi = 1e-9.
+    from vorn.stats import genpareto
+    for n in range(1, 7):
+        exists = n * xi < 1
+        want = math.factorial(n) / math.prod(1 - k * mpmath.mpf(xi) for k in range(1, n + 1)) if exists else np.inf
+        got = genpareto.moment(n, xi)
+        if n <= 4 and not exists:
+            assert not np.isfinite(got)  # SciPy's route through the kurtosis: NaN or inf
+        else:
+            assert got == pytest.approx(float(want), rel=4e-15), n

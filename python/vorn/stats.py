@@ -130,6 +130,68 @@ def _central_ratios(c):
     return m1, e, r3, r4
 
 
+def _one_minus(i, u):
+    """1 - i u for i = 1..4 with one rounding: i u is exact but for i = 3,
+    where 3u = 2u + u is carried as a pair."""
+    if i != 3:
+        return 1.0 - i * u
+    hi = 2.0 * u + u
+    lo = (2.0 * u - hi) + u  # exact: |2u| >= |u|
+    return (1.0 - hi) - lo
+
+
+def _gev_stats(xi):
+    """Mean, variance, skewness and excess kurtosis of the standard GEV of
+    shape xi (vorn's sign), X = (Y - 1) / xi with Y = E**-xi, E a standard
+    exponential, E[Y**k] = Gamma(1 - k xi).
+
+    Near xi = 0 the moments of Y agree to about 2 log10(1/xi) digits, and
+    the differences of the Gamma functions that SciPy divides by powers of
+    xi cancel (its mean at xi = 1e-12 is 0.57743, exact 0.57722).  Here
+    they are the series of _difference_series in k xi where |k xi| <= 0.8:
+    log Gamma(1 - xi) = xi s1 with s1 = gamma + sum zeta(j) xi**(j-1) / j,
+    the mean expm1(xi s1) / xi, the variance m1**2 expm1(d2) / xi**2 with
+    d2 / xi**2 summed as a series itself (no underflow for any xi), and the
+    skewness and kurtosis from the central ratios of Y (of sign(xi) for
+    the skewness), which are sums without cancellation; below |xi| = 2**-60
+    the latter two are the Gumbel's, within 2**-58 of their value.  Where
+    |k xi| > 0.8 the differences of log Gamma are taken as they are (the
+    distribution takes these for |xi| <= 1/2 only)."""
+    xi = np.asarray(xi, dtype=np.float64)
+    a = np.abs(xi)
+    with np.errstate(all="ignore"):
+        lg = {i: _special.gammaln(_one_minus(i, xi)) for i in range(1, 5)}
+        s1 = np.where(a <= 0.8, _EULER + np.polyval(_difference_series(1)[:-1], xi), lg[1] / xi)
+        l1 = np.where(a <= 0.8, xi * s1, lg[1])
+        mean = np.where(l1 == 0, 1.0, np.expm1(l1) / l1) * s1
+        d2 = np.where(2 * a <= 0.8, np.polyval(_difference_series(2), 2 * xi), lg[2] - 2 * lg[1])
+        d2_over = np.where(2 * a <= 0.8, 4.0 * np.polyval(_difference_series(2)[:-2], 2 * xi), d2 / (xi * xi))
+        var = np.exp(2 * l1) * np.where(d2 == 0, 1.0, np.expm1(d2) / d2) * d2_over
+        delta3 = np.where(3 * a <= 0.8, np.polyval(_difference_series(3), 3 * xi),
+                          lg[3] - 3 * lg[2] + 3 * lg[1])
+        eps = np.where(4 * a <= 0.8, np.polyval(_difference_series(4), 4 * xi),
+                       lg[4] - 4 * lg[3] + 6 * lg[2] - 4 * lg[1])
+        e = np.expm1(d2)
+        q3 = np.exp(3.0 * d2)
+        f = np.expm1(delta3)
+        g = f + 1.0
+        r3 = q3 * f + e * e * (e + 3.0)
+        r4 = (q3 * q3 * (np.exp(4.0 * delta3) * np.expm1(eps) + f * f * (g * g + 2.0 * g + 3.0))
+              + 4.0 * f * q3 * np.expm1(3.0 * d2) + e * e * (3.0 + e * (16.0 + e * (15.0 + e * (6.0 + e)))))
+        gumbel = a < 2.0 ** -60
+        skew = np.where(gumbel, _GUMBEL_SKEWNESS, np.sign(xi) * r3 / e ** 1.5)
+        kurtosis = np.where(gumbel, 2.4, r4 / (e * e) - 3.0)
+    # At xi = 1, 1/2, 1/3 and 1/4 the moment is infinite (a Gamma function
+    # at its pole); beyond, where it does not exist, SciPy's genextreme
+    # gives NaN.
+    mean = np.where(np.isinf(l1), np.inf, mean)
+    var = np.where(np.isinf(d2), np.inf, var)
+    skew = np.where(np.isinf(delta3) & np.isfinite(d2), np.inf, skew)
+    kurtosis = np.where(np.isinf(eps) & np.isfinite(delta3), np.inf, kurtosis)
+    return (np.where(xi > 1, np.nan, mean), np.where(xi > 0.5, np.nan, var),
+            np.where(xi > 1 / 3, np.nan, skew), np.where(xi > 0.25, np.nan, kurtosis))
+
+
 def _entropy_standard(c):
     """1 + gamma + gamma/c - log c, written as -(c - c0) (gamma / (c c0)) -
     log(c / c0) with c0 the root: both terms have the sign of c0 - c, so
@@ -739,6 +801,18 @@ class genextreme_gen(_ExtremeValue, type(_stats.genextreme)):
     _family = "gev"
     _sign = -1.0
 
+    def _stats(self, c):
+        # SciPy's Gamma functions where |c| > 1/2, whose differences no
+        # longer cancel there and are, for the kurtosis, the closer to it.
+        c = np.asarray(c, dtype=np.float64)
+        near = np.abs(c) <= 0.5
+        ours = _gev_stats(-np.where(near, c, 0.0))
+        if near.all():
+            return ours
+        with np.errstate(all="ignore"):
+            theirs = super()._stats(np.where(near, 0.5, c))
+        return tuple(np.where(near, o, t) for o, t in zip(ours, theirs))
+
 
 class genpareto_gen(_ExtremeValue, type(_stats.genpareto)):
     """The generalized Pareto distribution, a drop-in for
@@ -746,6 +820,17 @@ class genpareto_gen(_ExtremeValue, type(_stats.genpareto)):
 
     _family = "gpd"
     _sign = 1.0
+
+    def _munp(self, n, c):
+        # E[X**n] = n! / prod_{k=1..n} (1 - k c) for c < 1/n, infinite
+        # beyond: a product, where SciPy's alternating sum of binomial terms
+        # over c**n cancels near c = 0 (moment(3, 1e-9) was -2.2e11).
+        c = np.asarray(c, dtype=np.float64)
+        n = int(n)
+        value = np.full(np.shape(c), float(math.factorial(n)))
+        for k in range(1, n + 1):
+            value = value / np.where(k * c < 1, 1.0 - k * c, 1.0)
+        return np.where(n * c < 1, value, np.inf)
 
 
 class gumbel_r_gen(_ExtremeValue, type(_stats.gumbel_r)):
