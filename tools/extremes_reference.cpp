@@ -334,6 +334,18 @@ bool value(const Case& c, mpfr_prec_t prec, mpfr_ptr out) {
         }
         return true;
     }
+    // A quantile at the probability of a finite end: the end, loc - s/xi
+    // (the GPD's lower end is loc itself, taken by the formula below).
+    const bool at_one =
+        (c.kind == kPpf && c.x == 1.0) || (c.kind == kIsf && c.x == 0.0) || (c.kind == kPpfFromLog && c.x == 0.0);
+    const bool at_zero =
+        (c.kind == kPpf && c.x == 0.0) || (c.kind == kIsf && c.x == 1.0) || (c.kind == kIsfFromLog && c.x == 0.0);
+    if ((at_one && c.xi < 0.0) || (at_zero && c.xi > 0.0 && !c.gpd)) {
+        mpfr_set_d(out, c.s, MPFR_RNDN);
+        mpfr_div_d(out, out, c.xi, MPFR_RNDN);
+        mpfr_d_sub(out, c.loc, out, MPFR_RNDN);
+        return true;
+    }
     quantile_y(c, prec, y);
     Real m(prec);
     if (c.xi == 0.0) {
@@ -479,6 +491,36 @@ std::vector<Case> cases() {
                             out.push_back({gpd, kProbability, lo, hi, xi, f.loc, f.s, g});
                         }
                     }
+                }
+            }
+        }
+    }
+    // The quantiles at and next to a finite end where loc and s/xi cancel:
+    // loc the double nearest s/xi and its neighbours, so that the end is
+    // 2^-53 of loc or less.
+    for (int g = 0; g < 2; ++g) {
+        const bool gpd = g == 1;
+        for (double xi : {0x1.d70e37d92e6b4p-1, 0.3, 3.0, 1e-3, -0x1.d70e37d92e6b4p-1, -0.3, -3.0, -1e-3}) {
+            if (gpd && xi > 0.0) {
+                continue;  // the GPD's lower end is loc
+            }
+            for (double s : {0x1.29fb3d2e57370p-11, 1.0, 0x1.5p+700, 0x1.9p-700}) {
+                double loc = s / xi;
+                for (int i = 0; i < 3; ++i) {
+                    // The end itself: the upper for xi < 0, the GEV's lower for xi > 0.
+                    const bool upper = xi < 0.0;
+                    out.push_back({gpd, kPpf, upper ? 1.0 : 0.0, 0.0, xi, loc, s, g});
+                    out.push_back({gpd, kIsf, upper ? 0.0 : 1.0, 0.0, xi, loc, s, g});
+                    out.push_back({gpd, upper ? kPpfFromLog : kIsfFromLog, 0.0, 0.0, xi, loc, s, g});
+                    for (const double p : {1e-300, 1e-8, 1 - 1e-8, 1 - 0x1p-50}) {
+                        out.push_back({gpd, kPpf, p, 0.0, xi, loc, s, g});
+                        out.push_back({gpd, kIsf, p, 0.0, xi, loc, s, g});
+                    }
+                    for (const double lp : {-1e-20, -800.0}) {
+                        out.push_back({gpd, kPpfFromLog, lp, 0.0, xi, loc, s, g});
+                        out.push_back({gpd, kIsfFromLog, lp, 0.0, xi, loc, s, g});
+                    }
+                    loc = std::nextafter(loc, HUGE_VAL);
                 }
             }
         }

@@ -444,6 +444,20 @@ inline double gpd_at(int kind, const EvPoint& p, double xi, double sc, int* flag
 
 // --- The quantiles ---
 
+// The finite end loc - s/xi as (loc xi - s) / xi: loc xi exact as a pair,
+// its difference from s a pair too (exact where they cancel, Sterbenz), so
+// that the end keeps its digits where loc and s/xi cancel, where the
+// quotient's own error (2^-106 of s/xi) was what was left of it.
+inline s::Scaled ev_end_scaled(double xi, double loc, const s::Scaled& ss) noexcept {
+    const s::Scaled n = scaled_sum(s::scaled_mul(signed_scaled(loc), signed_scaled(xi)), negated(ss));
+    if (n.m.hi == 0.0) {
+        return n;
+    }
+    const s::Scaled sx = scaled_any(xi < 0.0 ? -xi : xi);
+    const s::Scaled e = s::normalized(s::dd_div(n.m.hi < 0.0 ? s::dd_neg(n.m) : n.m, sx.m.hi), n.k - sx.k);
+    return (n.m.hi < 0.0) != (xi < 0.0) ? negated(e) : e;
+}
+
 // x = loc + s z, z = expm1(m) / xi with m = xi y (y signed, m 2^k): y (1 +
 // m/2) below |m| = 2^-60, y expm1(m)/m below 2^-9, (s/xi) expm1(m) beyond,
 // and near the end (m below -1/2) (loc - s/xi) + (s/xi) e^m.
@@ -483,7 +497,7 @@ inline double ev_from_y(const s::Scaled& y, double xi, double loc, double sc) no
         const s::Scaled em1 = e.k > 110.0 ? e : signed_scaled(s::dd_add(s::scaled_to_dd(e), -1.0));
         return rounded_sum(s::scaled_mul(a, em1), loc_s);
     }
-    const s::Scaled end = scaled_sum(loc_s, negated(a));
+    const s::Scaled end = ev_end_scaled(xi, loc, ss);
     if (md < -2700.0) {
         return rounded(end);
     }
@@ -493,13 +507,7 @@ inline double ev_from_y(const s::Scaled& y, double xi, double loc, double sc) no
 
 // The finite end loc - s/xi, rounded once.
 inline double ev_end(double xi, double loc, double sc) noexcept {
-    const s::Scaled ss = scaled_any(sc);
-    const s::Scaled sx = scaled_any(xi < 0.0 ? -xi : xi);
-    s::Scaled a = s::normalized(s::dd_div(ss.m, sx.m.hi), ss.k - sx.k);
-    if (xi > 0.0) {
-        a = negated(a);
-    }
-    return rounded_sum(signed_scaled(loc), a);
+    return rounded(ev_end_scaled(xi, loc, scaled_any(sc)));
 }
 
 // The quantiles' first argument and ends: true with *v where it is NaN or
