@@ -211,8 +211,11 @@ TEST(Extremes, EveryFunctionWithinAnUlpOfMpfrInEveryMode) {
         // The log density and the log hazard near 0 are differences of
         // terms near 1, each to about 2^-80 of itself: there, within the
         // absolute bounds docs/accuracy.md measures (2^-74.9 and 2^-70.7 at
-        // worst), rounded up here to 2^-74 and 2^-70.
-        const bool near_zero = (r.kind == dist::kLogHazard || r.kind == dist::kLogPdf) && std::fabs(r.down) < 0x1p-30;
+        // worst), rounded up here to 2^-74 and 2^-70.  Values below 2^-128
+        // are no such difference here (the GPD's log density at x = 2^-997,
+        // -(1 + xi) x), and are held to the ulp.
+        const bool near_zero = (r.kind == dist::kLogHazard || r.kind == dist::kLogPdf) && std::fabs(r.down) < 0x1p-30 &&
+                               std::fabs(r.down) >= 0x1p-128;
         const double bound = r.kind == dist::kLogHazard ? 0x1p-70 : 0x1p-74;
         const bool close = near_zero ? std::fabs(v - r.down) <= bound : faithful(v, r.down, r.up);
         if (!close && ++failures <= 20) {
