@@ -4,6 +4,7 @@ in the far tails, with the semantics of the C++ API; and vorn.stats'
 genextreme, genpareto and gumbel_r as drop-ins for SciPy's."""
 
 import math
+import re
 
 import mpmath
 import numpy as np
@@ -149,12 +150,34 @@ def test_fits_far_from_unit_scale_are_the_fits_of_the_data_scaled(name):
         p = ours.fit(np.ldexp(x, j))
         back = (*p[:-2], np.ldexp(p[-2], -j), np.ldexp(p[-1], -j))
         assert ours.nnlf(back, x) <= best + 1e-3, (j, p)
+    # Nor is a fit of the data at other factors worse than SciPy's of the
+    # same data (the GPD's of 1e5 x once ended 41 below it).
+    for f in (1e5, 7e-7, 1e9):
+        with np.errstate(all="ignore"):
+            try:
+                theirs = getattr(scipy_stats, ours.name if name != "frechet" else "invweibull")
+                scipys = theirs.nnlf(theirs.fit(x * f), x * f)
+            except (RuntimeError, ValueError, TypeError):
+                scipys = np.inf
+        assert ours.nnlf(ours.fit(x * f), x * f) <= scipys + 1e-6, f
     # What is held is returned as given, through the scaling.
     held = ours.fit(np.ldexp(x, 500), fscale=2.0 ** 500)
     assert held[-1] == 2.0 ** 500 and np.isfinite(ours.nnlf(held, np.ldexp(x, 500)))
     if name in ("genpareto", "frechet"):
         held = ours.fit(np.ldexp(x, -500), floc=0.0)
         assert held[-2] == 0.0 and np.isfinite(ours.nnlf(held, np.ldexp(x, -500)))
+
+
+def test_a_gpd_fit_far_from_unit_scale_is_no_worse_than_scipys():
+    # Fitted scaled alone, this sample at 1e5 ended 41 below SciPy's own
+    # fit of it (SciPy's optimiser stalls on the scaled data here): the fit
+    # of the data as given is a candidate too.
+    from vorn.stats import genpareto
+    x = scipy_stats.genextreme.rvs(-0.1, loc=3, size=100, random_state=np.random.default_rng(2))
+    d = (x - x.min() + 0.01) * 1e5
+    with np.errstate(all="ignore"):
+        scipys = scipy_stats.genpareto.nnlf(scipy_stats.genpareto.fit(d), d)
+    assert genpareto.nnlf(genpareto.fit(d), d) <= scipys + 1e-6
 
 
 def test_a_location_fixed_above_an_observation_is_an_error():
@@ -168,6 +191,13 @@ def test_a_location_fixed_above_an_observation_is_an_error():
         frechet.fit(x, floc=x.min())  # the Frechet density is 0 at loc
     c, loc, scale = genpareto.fit(x, floc=x.min())  # the GPD's is 1/scale there
     assert loc == x.min() and np.isfinite(genpareto.nnlf((c, loc, scale), x))
+    # Judged on the data as given: far from a unit scale the message names
+    # the caller's floc, and a tiny observation above floc is above it.
+    big = np.ldexp(x, 100)
+    with pytest.raises(ValueError, match=re.escape(f"floc = {big.max()!r} lies above the smallest observation")):
+        genpareto.fit(big, floc=big.max())
+    c, loc, scale = genpareto.fit(np.append(big, 5e-324), floc=0.0)
+    assert loc == 0.0 and scale > 0
 
 
 def _gev_exact_stats(xi):
@@ -177,41 +207,53 @@ def _gev_exact_stats(xi):
     xi = mpmath.mpf(xi)
     if xi == 0:
         return [mpmath.euler, mpmath.pi ** 2 / 6, 12 * mpmath.sqrt(6) * mpmath.zeta(3) / mpmath.pi ** 3, 2.4]
-    g = [mpmath.gamma(1 - k * xi) if k * xi < 1 else mpmath.nan for k in range(5)]
+    g = [mpmath.gamma(1 - k * xi) if k * xi < 1 else mpmath.inf for k in range(5)]
     mu2 = (g[2] - g[1] ** 2) / xi ** 2
     mu3 = (g[3] - 3 * g[1] * g[2] + 2 * g[1] ** 3) / xi ** 3
     mu4 = (g[4] - 4 * g[1] * g[3] + 6 * g[1] ** 2 * g[2] - 3 * g[1] ** 4) / xi ** 4
-    return [(g[1] - 1) / xi, mu2 if 2 * xi < 1 else mpmath.nan, mu3 / mu2 ** 1.5 if 3 * xi < 1 else mpmath.nan,
-            mu4 / mu2 ** 2 - 3 if 4 * xi < 1 else mpmath.nan]
+
+    def where(k, value):  # infinite at the pole xi = 1/k, absent beyond
+        return value if k * xi < 1 else (mpmath.inf if k * xi == 1 else mpmath.nan)
+
+    return [where(1, (g[1] - 1) / xi), where(2, mu2), where(3, mu3 / mu2 ** 1.5), where(4, mu4 / mu2 ** 2 - 3)]
 
 
-@pytest.mark.parametrize("xi", [0.0, 5e-324, -1e-300, 1e-12, -1e-12, 1e-8, -1e-5, 3e-4, -3e-4, 0.1, -0.1, 0.24, 0.3,
-                                0.45, -0.5, -0.7, -2.5])
+@pytest.mark.parametrize("xi", [0.0, 5e-324, -1e-300, 1e-12, -1e-12, 1e-8, -1e-5, 3e-4, -3e-4, 0.1, -0.1, -0.2, 0.24,
+                                0.3, 0.45, 0.5, -0.21, -0.24, -0.28, -0.3, -0.5, -0.7, -2.5])
 def test_gev_moments_are_accurate_through_xi_zero(xi):
     # SciPy's differences of Gamma functions over powers of xi cancel near
     # 0: its mean at xi = 1e-12 is 0.57743 (exact 0.57722), its kurtosis
-    # 3.6e-3 off at 3e-4.
+    # 3.6e-3 off at 3e-4.  Below xi = -1/5 they are SciPy's, whose skewness
+    # and kurtosis keep about 1e-12 there (the skewness crosses 0 at -0.28).
     from vorn.stats import genextreme
     with mpmath.workprec(int(120 + 5 * (-math.log2(abs(xi)) if xi else 0))):
         want = [float(v) for v in _gev_exact_stats(xi)]
     got = [float(v) for v in genextreme.stats(-xi, moments="mvsk")]
-    for name, g, w, rel in zip(("mean", "variance", "skewness", "kurtosis"), got, want, (4e-15, 4e-15, 1e-14, 1e-14)):
+    # The skewness and kurtosis to within 1e-14 of themselves or of 3 (the
+    # kurtosis is its ratio less 3; both cross 0 below xi = -0.2).
+    shape_tol = 1e-14 if xi >= -0.2 else 1e-11
+    for name, g, w, rel, tol in zip(("mean", "variance", "skewness", "kurtosis"), got, want,
+                                    (4e-15, 4e-15, shape_tol, shape_tol), (0, 0, 3 * shape_tol, 3 * shape_tol)):
         if np.isnan(w):
             assert np.isnan(g), name
         else:
-            assert g == pytest.approx(w, rel=rel, abs=0), name
+            assert g == pytest.approx(w, rel=rel, abs=tol), name
     # With loc and scale, SciPy's shift and scaling on top.
     assert genextreme.mean(-xi, loc=1.0, scale=2.0) == pytest.approx(1.0 + 2.0 * want[0], rel=4e-15)
 
 
-@pytest.mark.parametrize("xi", [0.0, 1e-9, -1e-9, 1e-300, 0.1, -2.0, 0.3])
+@pytest.mark.parametrize("xi", [0.0, 1e-9, -1e-9, 1e-300, 0.1, -2.0, 0.3, 0.19999999999999998, 1 / 6, 1 / 7,
+                                1 / 7 - 1e-13])
 def test_gpd_moments_are_the_product_form(xi):
     # E[X**n] = n! / prod (1 - k xi) for n xi < 1: SciPy's alternating sum
-    # gave -2.2e11 for the third moment at xi = 1e-9.
+    # gave -2.2e11 for the third moment at xi = 1e-9; next to xi = 1/n,
+    # 1 - n xi is formed exactly (moment(6, 1/6) is finite: 6 times the
+    # double 1/6 is below 1).
     from vorn.stats import genpareto
-    for n in range(1, 7):
-        exists = n * xi < 1
-        want = math.factorial(n) / math.prod(1 - k * mpmath.mpf(xi) for k in range(1, n + 1)) if exists else np.inf
+    for n in range(1, 8):
+        with mpmath.workprec(200):
+            exists = 1 - n * mpmath.mpf(xi) > 0
+            want = math.factorial(n) / math.prod(1 - k * mpmath.mpf(xi) for k in range(1, n + 1)) if exists else np.inf
         got = genpareto.moment(n, xi)
         if n <= 4 and not exists:
             assert not np.isfinite(got)  # SciPy's route through the kurtosis: NaN or inf

@@ -140,6 +140,20 @@ def _one_minus(i, u):
     return (1.0 - hi) - lo
 
 
+def _one_minus_product(k, c):
+    """1 - k c for a positive integer k, rounded once: k c as an exact pair
+    (Veltkamp's split; k below 2^26 needs none), where it is below 2^995."""
+    c = np.asarray(c, dtype=np.float64)
+    with np.errstate(all="ignore"):
+        p = k * c
+        t = c * 134217729.0
+        ch = t - (t - c)
+        cl = c - ch
+        e = (k * ch - p) + k * cl
+        exact = (1.0 - p) - e
+    return np.where(np.abs(c) < 2.0 ** 995, exact, 1.0 - p)
+
+
 def _gev_stats(xi):
     """Mean, variance, skewness and excess kurtosis of the standard GEV of
     shape xi (vorn's sign), X = (Y - 1) / xi with Y = E**-xi, E a standard
@@ -156,7 +170,7 @@ def _gev_stats(xi):
     the skewness), which are sums without cancellation; below |xi| = 2**-60
     the latter two are the Gumbel's, within 2**-58 of their value.  Where
     |k xi| > 0.8 the differences of log Gamma are taken as they are (the
-    distribution takes these for |xi| <= 1/2 only)."""
+    distribution takes these for xi in [-1/5, 1/2] only)."""
     xi = np.asarray(xi, dtype=np.float64)
     a = np.abs(xi)
     with np.errstate(all="ignore"):
@@ -218,50 +232,91 @@ def _log_mean_exp(v):
     return top + math.log(np.mean(np.exp(v - top)))
 
 
-# Data whose spread lies beyond 2^(+-_SPREAD_LIMIT) are fitted as
-# data * 2^-k, with the spread near 1, and the fit scaled back: maximum
-# likelihood commutes with the scaling, which is exact, while SciPy's
-# optimisers and starts assume values near 1 (they stall at a scale of 1e150,
-# and their steps vanish at 1e-150).
+# Data whose spread lies beyond 2^(+-_SPREAD_LIMIT) are fitted as they are
+# and as data * 2^-k, with the spread near 1, that fit scaled back, and the
+# better of the two kept: maximum likelihood commutes with the scaling,
+# which is exact, while SciPy's optimisers and starts assume values near 1
+# (they stall at a scale of 1e150, and their steps vanish at 1e-150).
 _SPREAD_LIMIT = 16
+
+# What a fit may raise that another candidate's success overrides (SciPy's
+# FitError is a RuntimeError).
+_FIT_ERRORS = (ValueError, RuntimeError, TypeError, OverflowError, FloatingPointError)
+
+
+def _plain_values(data):
+    """The data as a flat float64 array where they are finite numbers; None
+    for censored data, non-finite values and what SciPy's fit refuses."""
+    try:
+        values = np.asarray(data, dtype=np.float64).ravel()
+    except (TypeError, ValueError):
+        return None
+    return values if values.size and np.isfinite(values).all() else None
 
 
 def _spread_exponent(values):
     """k with the data's range (their largest magnitude where they are all
     equal) within [2^(k-1), 2^k); 0 where that is 0."""
     top, low = float(np.max(values)), float(np.min(values))
-    spread = top * 0.5 - low * 0.5
+    spread, extra = top - low, 0
+    if not math.isfinite(spread):
+        spread, extra = top * 0.5 - low * 0.5, 1
     if spread == 0.0:
-        spread = max(abs(top), abs(low)) * 0.5
-    return math.frexp(spread)[1] + 1 if spread > 0.0 else 0
+        spread = max(abs(top), abs(low))
+    return math.frexp(spread)[1] + extra if spread > 0.0 else 0
 
 
-def _fit_rescaled(fit, data, args, kwds, limit=_SPREAD_LIMIT):
-    """fit(data, *args, **kwds) on data scaled by a power of two where their
-    spread lies beyond 2^(+-limit), with loc and scale (fixed, or a starting value)
-    scaled alike and the result's loc and scale scaled back (a fixed one as
-    the caller gave it); None where the data are fitted as they are."""
-    if str(kwds.get("method", "mle")).lower() != "mle":
-        return None
-    try:
-        values = np.asarray(data, dtype=np.float64).ravel()
-    except (TypeError, ValueError):
-        return None  # censored data, or what SciPy's fit will refuse
-    if values.size == 0 or not np.isfinite(values).all():
-        return None
-    k = _spread_exponent(values)
-    if abs(k) <= limit:
+def _scaled_fit(fit, values, k, args, kwds):
+    """fit(values * 2^-k, *args, **kwds) with loc and scale (fixed, or a
+    starting value) scaled alike and the result's loc and scale scaled back
+    (a fixed one as the caller gave it); None where the scaling would round
+    a value or the fit fails."""
+    scaled_values = np.ldexp(values, -k)
+    if not np.array_equal(np.ldexp(scaled_values, k), values):
         return None
     scaled = dict(kwds)
     for key in ("floc", "fscale", "loc", "scale"):
         if kwds.get(key) is not None:
-            scaled[key] = float(np.ldexp(kwds[key], -k))
-    found = fit(np.ldexp(values, -k), *args, **scaled)
+            scaled[key] = np.ldexp(np.float64(kwds[key]), -k)
+            if np.ldexp(scaled[key], k) != kwds[key]:
+                return None
+    try:
+        found = fit(scaled_values, *args, **scaled)
+    except _FIT_ERRORS:
+        return None
     with np.errstate(over="ignore"):
-        loc, scale = (float(np.ldexp(v, k)) for v in found[-2:])
+        loc, scale = np.ldexp(np.float64(found[-2]), k), np.ldexp(np.float64(found[-1]), k)
     loc = kwds["floc"] if kwds.get("floc") is not None else loc
     scale = kwds["fscale"] if kwds.get("fscale") is not None else scale
     return (*found[:-2], loc, scale)
+
+
+def _fit_over_scalings(distribution, as_given, fit, data, args, kwds, limit):
+    """as_given(), the fit of the data as they are, and where their spread
+    lies beyond 2^(+-limit) fit's of the data scaled to a spread in [1/2,
+    1), scaled back: the better by the likelihood (as_given's error where
+    both fail)."""
+    values = _plain_values(data) if str(kwds.get("method", "mle")).lower() == "mle" else None
+    k = _spread_exponent(values) if values is not None else 0
+    if abs(k) <= limit:
+        return as_given()
+    candidates, error = [], None
+    try:
+        candidates.append(as_given())
+    except _FIT_ERRORS as raised:
+        error = raised
+    scaled = _scaled_fit(fit, values, k, args, kwds)
+    if scaled is not None:
+        candidates.append(scaled)
+    if not candidates:
+        raise error
+
+    def cost(params):
+        with np.errstate(all="ignore"):
+            value = distribution.nnlf(params, values)
+        return value if value == value else np.inf
+
+    return min(candidates, key=cost)
 
 
 def _below_floc(name, values, floc, strict):
@@ -472,22 +527,24 @@ class frechet_gen(_stats.rv_continuous):
         free, the optimiser's result is polished along the profile
         likelihood in loc, and the fit from SciPy's generic start is kept
         where it is better; data whose spread is beyond 2^16 or below 2^-16
-        are fitted scaled by a power of two, exactly, and the result scaled
-        back; a fixed floc at or above an observation is an error, the
+        are fitted as they are and scaled by a power of two, exactly, and
+        the better fit kept; a fixed floc at or above an observation is an error, the
         likelihood being 0 there.  A caller's own starting values,
         optimizer or method="MM" go to SciPy's fit as they are."""
-        rescaled = _fit_rescaled(self.fit, data, args, kwds)
-        if rescaled is not None:
-            return rescaled
-        method = str(kwds.get("method", "mle")).lower()
-        values = np.asarray(data, dtype=np.float64).ravel()
-        floc = kwds.get("floc")
-        if method == "mle" and floc is not None and values.size and np.isfinite(values).all():
-            error = _below_floc(self.name, values, floc, strict=True)
+        values = _plain_values(data)
+        if str(kwds.get("method", "mle")).lower() == "mle" and kwds.get("floc") is not None and values is not None:
+            error = _below_floc(self.name, values, kwds["floc"], strict=True)
             if error is not None:
                 raise error
+        return _fit_over_scalings(self, lambda: self._fit_as_given(data, *args, **kwds), self.fit, data, args, kwds,
+                                  _SPREAD_LIMIT)
+
+    def _fit_as_given(self, data, *args, **kwds):
+        method = str(kwds.get("method", "mle")).lower()
+        floc = kwds.get("floc")
         if method != "mle" or args or {"loc", "scale", "optimizer"} & kwds.keys():
             return super().fit(data, *args, **kwds)
+        values = np.asarray(data, dtype=np.float64).ravel()
         if not np.isfinite(values).all():
             raise ValueError("The data contains non-finite values.")
         fc = next((kwds[k] for k in ("f0", "fc", "fix_c") if k in kwds), None)
@@ -674,38 +731,29 @@ class _ExtremeValue:
 
     def fit(self, data, *args, **kwds):
         """SciPy's fit of this distribution (maximum likelihood on vorn's
-        functions), with two differences: data whose spread is far from 1
-        (beyond 2^16 or below 2^-16) are fitted scaled by a power of two,
-        exactly, and the result scaled back, where SciPy's optimiser stalls
-        (closer to 1, the better of that fit and SciPy's of the data as
-        they are); and for the GPD a fixed floc above an observation is an error (the
+        functions), with two differences: the data are fitted as they are
+        and, where their spread is not already in [1/2, 1), scaled by a
+        power of two to it, exactly, that fit scaled back, and the better
+        by the likelihood kept (SciPy's optimiser stalls at a scale of
+        1e150, and ends at other points as the data are scaled); and for
+        the GPD a fixed floc above an observation is an error (the
         likelihood is 0 for every shape and scale) where SciPy returns
         whatever its optimiser stopped at.  method="MM" is SciPy's generic
         method of moments, which SciPy's own class reaches through
         super(type(self), self), and so would this subclass's, for ever."""
         if str(kwds.get("method", "mle")).lower() != "mle":
             return _stats.rv_continuous.fit(self, data, *args, **kwds)
-        rescaled = _fit_rescaled(self.fit, data, args, kwds)
-        if rescaled is not None:
-            return rescaled
-        if self._family == "gpd" and kwds.get("floc") is not None:
-            values = np.asarray(data, dtype=np.float64).ravel()
-            if values.size and np.isfinite(values).all():
-                error = _below_floc(self.name, values, kwds["floc"], strict=False)
-                if error is not None:
-                    raise error
-        found = super().fit(data, *args, **kwds)
+        values = _plain_values(data)
+        if self._family == "gpd" and kwds.get("floc") is not None and values is not None:
+            error = _below_floc(self.name, values, kwds["floc"], strict=False)
+            if error is not None:
+                raise error
         # SciPy's optimiser ends at other points as the data are scaled (the
         # GPD's from a likelihood 0.3 below the best to 360 below): the fit
-        # of the data scaled to a spread in [1/2, 1) is a candidate too.
-        normalised = _fit_rescaled(self.fit, data, args, kwds, limit=0)
-        if normalised is not None:
-            values = np.asarray(data, dtype=np.float64).ravel()
-            with np.errstate(all="ignore"):
-                costs = [self.nnlf(p, values) for p in (found, normalised)]
-            if costs[1] < costs[0] or not costs[0] == costs[0]:
-                return normalised
-        return found
+        # of the data scaled to a spread in [1/2, 1) is a candidate wherever
+        # they are not there already.
+        parent = super().fit
+        return _fit_over_scalings(self, lambda: parent(data, *args, **kwds), self.fit, data, args, kwds, 0)
 
     def _ufunc(self, name):
         return getattr(dist, f"{self._family}_{name}")
@@ -802,10 +850,12 @@ class genextreme_gen(_ExtremeValue, type(_stats.genextreme)):
     _sign = -1.0
 
     def _stats(self, c):
-        # SciPy's Gamma functions where |c| > 1/2, whose differences no
-        # longer cancel there and are, for the kurtosis, the closer to it.
+        # SciPy's Gamma functions beyond c = 1/5 and below -1/2, where the
+        # differences of log Gamma no longer cancel as they do near 0 (and
+        # the series no longer reach; for c in (1/5, 1/2] both lose 1e-12
+        # of the skewness and kurtosis to that).
         c = np.asarray(c, dtype=np.float64)
-        near = np.abs(c) <= 0.5
+        near = (c >= -0.5) & (c <= 0.2)
         ours = _gev_stats(-np.where(near, c, 0.0))
         if near.all():
             return ours
@@ -825,12 +875,16 @@ class genpareto_gen(_ExtremeValue, type(_stats.genpareto)):
         # E[X**n] = n! / prod_{k=1..n} (1 - k c) for c < 1/n, infinite
         # beyond: a product, where SciPy's alternating sum of binomial terms
         # over c**n cancels near c = 0 (moment(3, 1e-9) was -2.2e11).
+        # Each 1 - k c is formed exactly before its rounding (k c as a
+        # pair), as it goes to 0 at c = 1/k.
         c = np.asarray(c, dtype=np.float64)
         n = int(n)
         value = np.full(np.shape(c), float(math.factorial(n)))
+        last = None
         for k in range(1, n + 1):
-            value = value / np.where(k * c < 1, 1.0 - k * c, 1.0)
-        return np.where(n * c < 1, value, np.inf)
+            last = _one_minus_product(k, c)
+            value = value / np.where(last > 0, last, 1.0)
+        return np.where(last > 0, value, np.inf)
 
 
 class gumbel_r_gen(_ExtremeValue, type(_stats.gumbel_r)):
