@@ -153,10 +153,9 @@
 #elif defined(__clang__)
 // Elsewhere (AArch64, the other target CI builds with Clang) Clang 14 has
 // no strict floating point and refuses float_control, whose state has no
-// other push and pop: as under GCC, the
-// operations' opacity keeps them from contraction, and the flags Clang does
-// not announce (-fassociative-math, -fno-signed-zeros and the rest) are the
-// caller's to leave out.
+// other push and pop: as under GCC, the operations' opacity keeps them from
+// contraction, and the flags Clang does not announce (-fassociative-math,
+// -fno-signed-zeros and the rest) are the caller's to leave out.
 #  define VORN_HEADER_PUSH                                                                 \
     _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wfloat-equal\"") \
         _Pragma("clang diagnostic ignored \"-Wpadded\"")
