@@ -219,7 +219,7 @@ def _gev_exact_stats(xi):
 
 
 @pytest.mark.parametrize("xi", [0.0, 5e-324, -1e-300, 1e-12, -1e-12, 1e-8, -1e-5, 3e-4, -3e-4, 0.1, -0.1, -0.2, 0.24,
-                                0.3, 0.45, 0.5, -0.21, -0.24, -0.28, -0.3, -0.5, -0.7, -2.5])
+                                0.3, 0.3333333333333333, 0.45, 0.5, -0.21, -0.24, -0.28, -0.3, -0.5, -0.7, -2.5])
 def test_gev_moments_are_accurate_through_xi_zero(xi):
     # SciPy's differences of Gamma functions over powers of xi cancel near
     # 0: its mean at xi = 1e-12 is 0.57743 (exact 0.57722), its kurtosis
